@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Checks the formatting of all C++ files, and runs clang-tidy over the libraries.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh git libgtest-dev libgmock-dev clang-format clang-tidy
+git ls-files -z '*.hpp' '*.cpp' | xargs -0 clang-format --dry-run --Werror
+cmake --preset debug >/dev/null
+git ls-files -z 'src/*.cpp' | xargs -0 -n 1 -P "$(nproc)" clang-tidy -p build/debug --quiet 2>&1 |
+    { grep -v ' warnings\? generated\.$' || true; }

@@ -1,17 +1,18 @@
 // A message: the catalog and key that identify a failure, and the arguments that describe it.
 #pragma once
 
+#include <platform/foundation/variant.hpp>
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace resource_core {
 
 class BaseMsgID {
 public:
-    using Argument = std::variant<long, std::string, std::u16string>;
+    using Argument = foundation::Variant<long, std::string, std::u16string>;
 
     /// A message with `argumentCount` arguments, each the integer 0.
     BaseMsgID(std::string_view catalog, std::string_view key, unsigned argumentCount);

@@ -38,7 +38,19 @@ constexpr Entry frameworkTexts[] = {
 };
 
 constexpr Entry hostTexts[] = {
+    {"AbstractClass", "The class {0} is abstract, and cannot be constructed."},
+    {"CannotLoadLibrary", "The library {0} cannot be loaded: {1}"},
+    {"DuplicateName", "The name {0} is already defined."},
+    {"IndexOutOfRange", "There is no element {0} in {1}."},
     {"InvalidHandle", "The object refers to no element, or to one that has been destroyed."},
+    {"ReadOnlyProperty", "The property {1} of the class {0} is read-only."},
+    {"UnexpectedArray", "Expected {0}, but got {1}."},
+    {"UnknownClass", "There is no class {0}."},
+    {"UnknownLiteral", "The enumeration {0} has no literal '{1}'. Its literals are {2}."},
+    {"UnknownMember", "The class {0} has no {1} {2}."},
+    {"UnknownPackage", "There is no package {0}."},
+    {"WrongInputCount", "The number of inputs to {0} must be {1}, but is {2}."},
+    {"WrongInputType", "{0} takes {2} as {1}, but got {3}."},
 };
 
 std::span<Entry const> textsOf(std::string_view catalog) noexcept {

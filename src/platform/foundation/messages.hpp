@@ -94,8 +94,60 @@ namespace component_TELVAR::catalog_class {
 
 inline constexpr std::string_view catalogName = "TELVAR:class";
 
-struct key_InvalidHandle : resource_core::BaseMsgID {
-    key_InvalidHandle() : BaseMsgID(catalogName, "InvalidHandle", 0) {}
+struct Message : resource_core::BaseMsgID {
+protected:
+    template <class... Texts>
+    explicit Message(std::string_view key, Texts const&... texts)
+        : BaseMsgID(catalogName, key, std::initializer_list<Argument>{std::string(texts)...}) {}
+};
+
+struct key_AbstractClass : Message {
+    explicit key_AbstractClass(std::string_view type) : Message("AbstractClass", type) {}
+};
+struct key_CannotLoadLibrary : Message {
+    key_CannotLoadLibrary(std::string_view path, std::string_view reason)
+        : Message("CannotLoadLibrary", path, reason) {}
+};
+struct key_DuplicateName : Message {
+    explicit key_DuplicateName(std::string_view name) : Message("DuplicateName", name) {}
+};
+struct key_IndexOutOfRange : Message {
+    key_IndexOutOfRange(std::string_view index, std::string_view array)
+        : Message("IndexOutOfRange", index, array) {}
+};
+struct key_InvalidHandle : Message {
+    key_InvalidHandle() : Message("InvalidHandle") {}
+};
+struct key_ReadOnlyProperty : Message {
+    key_ReadOnlyProperty(std::string_view type, std::string_view property)
+        : Message("ReadOnlyProperty", type, property) {}
+};
+struct key_UnexpectedArray : Message {
+    key_UnexpectedArray(std::string_view expected, std::string_view array)
+        : Message("UnexpectedArray", expected, array) {}
+};
+struct key_UnknownClass : Message {
+    explicit key_UnknownClass(std::string_view type) : Message("UnknownClass", type) {}
+};
+struct key_UnknownLiteral : Message {
+    key_UnknownLiteral(std::string_view type, std::string_view text, std::string_view literals)
+        : Message("UnknownLiteral", type, text, literals) {}
+};
+struct key_UnknownMember : Message {
+    key_UnknownMember(std::string_view type, std::string_view kind, std::string_view member)
+        : Message("UnknownMember", type, kind, member) {}
+};
+struct key_UnknownPackage : Message {
+    explicit key_UnknownPackage(std::string_view package) : Message("UnknownPackage", package) {}
+};
+struct key_WrongInputCount : Message {
+    key_WrongInputCount(std::string_view member, std::string_view takes, std::string_view got)
+        : Message("WrongInputCount", member, takes, got) {}
+};
+struct key_WrongInputType : Message {
+    key_WrongInputType(std::string_view member, std::string_view input, std::string_view takes,
+                       std::string_view got)
+        : Message("WrongInputType", member, input, takes, got) {}
 };
 
 }  // namespace component_TELVAR::catalog_class

@@ -1,0 +1,117 @@
+#include <platform/qz0/collection.hpp>
+
+#include <platform/qz0/meta/typed_element.hpp>
+#include <platform/qz0/model.hpp>
+#include <platform/qz0/report.hpp>
+
+namespace qz::zero {
+
+namespace messages = qz0::messages;
+
+AbstractOwnedCollection::AbstractOwnedCollection(FieldOf field, meta::Property property) noexcept
+    : owner_(&field.owner), property_(std::move(property)) {}
+
+AbstractOwnedCollection::AbstractOwnedCollection(ModelElement::Impl* owner, meta::Property property)
+    : owner_(owner), property_(std::move(property)) {
+    if (!owner) return;
+    if (!owner->isValid()) owner->checkChangeable();
+    apart_ = std::make_unique<Apart>(Apart{owner->This(), owner->peekModel()->coordinator_});
+}
+
+AbstractOwnedCollection::~AbstractOwnedCollection() {
+    if (apart_) apart_->log->forget(this);
+}
+
+void AbstractOwnedCollection::modifying() const {
+    if (!owner_) return;
+    owner_->checkChangeable();
+    owner_->peekModel()->announce([&](ModelObserver& o) { o.modifyingCollection(*this); });
+}
+
+void AbstractOwnedCollection::checkSameKind(AbstractOwnedCollection const& other) const {
+    if (typeid(other) == typeid(*this)) return;
+    reportException(
+        messages::CannotCastIncompatibleTypes(other.getCollectionType()->getQualifiedName()));
+}
+
+void AbstractOwnedCollection::checkIndex(std::size_t index, std::size_t limit) {
+    if (index >= limit) reportException(messages::InvalidValue());
+}
+
+ReferenceCollection::ReferenceCollection(FieldOf field, meta::Property const& property) noexcept
+    : AbstractOwnedCollection(field, property), opposite_(property.get()->getOpposite().get()) {}
+
+ReferenceCollection::ReferenceCollection(ModelElement::Impl* owner, meta::Property const& property,
+                                         meta::Property const& opposite)
+    : AbstractOwnedCollection(owner, property), opposite_(opposite.get()) {
+    if (owner && isComposite()) owner->attachedContainments_.push_front(this);
+}
+
+ReferenceCollection::~ReferenceCollection() {
+    if (standsApart()) getOwner()->attachedContainments_.remove(this);
+}
+
+void ReferenceCollection::copyContents(AbstractOwnedCollection const& other) {
+    checkSameKind(other);
+    basicCopyValues(static_cast<ReferenceCollection const&>(other));
+}
+
+bool ReferenceCollection::isComposite() const noexcept {
+    auto const* property = getCollectionProperty().get();
+    return property && property->isContainment();
+}
+
+void ReferenceCollection::checkCompatibleModel(ModelElement::Impl* element) const {
+    if (!getOwner() || !element) return;
+    getOwner()->checkCompatibleModel(element, getCollectionProperty());
+    if (isComposite()) element->checkCircularContainment(getOwner()->This());
+}
+
+ModelElement ReferenceCollection::resolveProxy(ModelElement const& proxy) const {
+    auto const* owner = getOwner();
+    auto const* model = owner ? owner->peekModel() : proxy->peekModel();
+    if (!model) return {};
+    auto element = model->resolveProxy(owner, proxy);
+    if (element && isComposite() && element->peekModel() != model) return {};
+    return element;
+}
+
+ModelElement ReferenceCollection::peekResolveProxy(ModelElement const& proxy) const {
+    auto element = resolveProxy(proxy);
+    return element ? element : proxy;
+}
+
+bool ReferenceCollection::fits(ModelElement const& element) const {
+    return element && element->getMetaClass()->conformsTo(getCollectionType());
+}
+
+bool ReferenceCollection::checkFits(ModelElement const& element) const {
+    if (fits(element)) return true;
+    if (!element) return false;
+    reportException(messages::CannotAddIncompatibleTypes(
+        element->getMetaClass()->getQualifiedName(), getCollectionType()->getQualifiedName()));
+}
+
+void ReferenceCollection::linkFarEnd(ModelElement const& entry) const {
+    if (!getOwner()) return;
+    if (opposite_) {
+        getOwner()->_inverseAddThis(entry.get(), meta::Property(opposite_), false);
+    } else if (isComposite()) {
+        getOwner()->_setContainedByThis(entry.get(), getCollectionProperty());
+    }
+}
+
+void ReferenceCollection::unlinkFarEnd(ModelElement const& entry) const {
+    if (!getOwner()) return;
+    if (opposite_) {
+        getOwner()->_inverseRemoveThis(entry.get(), meta::Property(opposite_));
+    } else if (isComposite()) {
+        entry->basicSetContainer(nullptr, {}, ModelElement::Impl::NO_INDEX);
+    }
+}
+
+bool ReferenceCollection::farEndHoldsOwner(ModelElement const& entry) const {
+    return getOwner() && getOwner()->_inverseContainsThis(entry.get(), meta::Property(opposite_));
+}
+
+}  // namespace qz::zero

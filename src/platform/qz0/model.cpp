@@ -1,0 +1,149 @@
+#include <platform/qz0/model.hpp>
+
+#include <platform/foundation/unicode.hpp>
+#include <platform/qz0/builder.hpp>
+#include <platform/qz0/constellation.hpp>
+#include <platform/qz0/meta/type.hpp>
+#include <platform/qz0/report.hpp>
+
+namespace qz::zero {
+
+namespace messages = qz0::messages;
+
+Model Model::create(jxboost::uuids::uuid const& uuid, ModelConstellation const& constellation,
+                    WorkQueueFactory const& makeWorkQueue) {
+    return Model(new Impl(uuid, constellation, makeWorkQueue));
+}
+
+Model::Impl::Impl(jxboost::uuids::uuid const& uuid, ModelConstellation constellation,
+                  WorkQueueFactory const& makeWorkQueue)
+    : ElementImpl(uuid),
+      constellation_(std::move(constellation)),
+      coordinator_(constellation_.get() ? constellation_.get()->getCoordinator()
+                                        : std::make_shared<TransactionCoordinator>()),
+      workQueue_(makeWorkQueue ? makeWorkQueue(coordinator_.get()) : nullptr) {
+    if (constellation_.get()) constellation_.get()->add(*this);
+    setValid(true);
+}
+
+void Model::Impl::removeRef() noexcept {
+    if (!dropRef()) return;
+    if (coordinator_->isOpen()) {
+        coordinator_->hold(*this);  // a transaction on another model may have logged our elements
+        return;
+    }
+    markDeleting();
+    delete this;
+}
+
+Model::Impl::~Impl() {
+    observer_.reset();
+    if (constellation_.get()) leaveConstellation();
+
+    // Elements refer to each other in cycles, so counting alone would never free them.
+    auto const elements = std::move(elements_);
+    elements_.clear();
+    for (auto const& [uuid, element] : elements) element->invalidate();
+    for (auto const& [id, proxy] : proxies_) proxy->invalidate();
+}
+
+void Model::Impl::leaveConstellation() noexcept {
+    auto& constellation = *constellation_.get();
+    constellation.remove(*this);
+    for (auto const& [uuid, element] : elements_) {
+        try {
+            jxboost::optional<ProxyId> id;
+            element->convertReferencesToProxies(true, id);
+            if (id) constellation.restoreLinksTo(uuid);
+        } catch (...) {
+            // The end of a model cannot be refused. A far end that could not be given its proxy
+            // keeps a handle that tests false.
+        }
+    }
+}
+
+void Model::Impl::checkChangeable() const {
+    if (freezes_ > 0 || announcements_ > 0) reportException(messages::CannotModifyFrozenModel());
+}
+
+Transaction Model::Impl::beginTransaction(bool isInternal) {
+    auto transaction = beginQuietTransaction();
+    announce([&](ModelObserver& observer) { observer.transactionBeginning(isInternal); });
+    transaction.announced_ = true;
+    return transaction;
+}
+
+Transaction Model::Impl::beginQuietTransaction() {
+    checkChangeable();
+    return Transaction(*this);
+}
+
+ModelElement Model::Impl::findElement(jxboost::uuids::uuid const& uuid,
+                                      FindElementBehavior behavior) const {
+    if (auto const found = elements_.find(uuid); found != elements_.end()) return found->second;
+    if (behavior == FindElementBehavior::ThisModelOnly || !constellation_.get()) return {};
+    return constellation_.get()->findElement(uuid, ModelElement::metaClass());
+}
+
+void Model::Impl::introduce(ModelElement const& element) {
+    auto& model = *element->model_;
+    auto transaction = model.beginTransaction(false);
+    model.adopt(element);
+    element->notifyCreated();
+    transaction.commit();
+}
+
+void Model::Impl::adopt(ModelElement const& element) {
+    auto& impl = *element;
+    if (impl.model_ != this) reportException(messages::CannotCreateCrossModelAssociation());
+    if (!elements_.try_emplace(impl.getUuid(), element).second) {
+        reportException(messages::DuplicateUuid(uuidToText(impl.getUuid())));
+    }
+    impl.setValid(true);
+    coordinator_->record(this, [this, &impl]() noexcept {
+        impl.setValid(false);
+        elements_.extract(impl.getUuid());
+    });
+    if (constellation_.get()) constellation_.get()->restoreLinksTo(impl.getUuid());
+}
+
+void Model::Impl::release(ModelElement::Impl& element) {
+    element.setValid(false);
+    // A proxy shares its uuid with the element that it stands for, and must not take it along.
+    auto entry =
+        element.isProxy() ? decltype(elements_)::node_type() : elements_.extract(element.getUuid());
+    coordinator_->record(this, [this, &element, entry = std::move(entry)]() mutable noexcept {
+        elements_.insert(std::move(entry));
+        element.setValid(true);
+    });
+}
+
+ModelElement Model::Impl::getProxy(meta::Class const& metaClass, ProxyId const& id) {
+    for (auto [known, end] = proxies_.equal_range(id); known != end; ++known) {
+        if (known->second && known->second->getMetaClass() == metaClass) return known->second;
+    }
+    auto const uuid = parseUuid(zq::i18n::ustring_to_utf8(id.element.uuid));
+    auto proxy = metaClass->instantiateBuilder(getModel())->allocate(uuid);
+    proxy->proxyId_ = std::make_unique<ProxyId>(id);
+    proxies_.emplace(id, proxy);
+    proxy->setValid(true);
+    return proxy;
+}
+
+ModelElement Model::Impl::resolveProxy(ModelElement::Impl const*, ModelElement const& proxy) const {
+    if (!proxy->isProxy()) return proxy;
+    auto const& metaClass = proxy->getMetaClass();
+    auto const* home = proxy ? proxy->model_ : this;
+    auto element = home->findElement(proxy->getUuid());
+    if (element && element->getMetaClass()->conformsTo(metaClass)) return element;
+    if (proxy->proxyId_->isLocal() || !constellation_.get()) return {};
+    return constellation_.get()->findElement(proxy->getUuid(), metaClass);
+}
+
+ModelElement Model::Impl::peekResolveProxy(ModelElement::Impl const* holder,
+                                           ModelElement const& proxy) const {
+    auto element = resolveProxy(holder, proxy);
+    return element ? element : proxy;
+}
+
+}  // namespace qz::zero

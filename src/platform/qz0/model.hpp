@@ -1,0 +1,142 @@
+// A model: the owner of elements, and the scope of transactions and proxies.
+#pragma once
+
+#include <platform/qz0/model_element.hpp>
+#include <platform/qz0/observer.hpp>
+#include <platform/qz0/transaction.hpp>
+
+#include <unordered_map>
+
+namespace qz::zero {
+
+enum class FindElementBehavior { WholeConstellation = 0, ThisModelOnly = 1 };
+
+/// A model, or all the models of one constellation, belong to one thread at a time. While a
+/// transaction is open on any of them, none of them goes away.
+class Model::Impl final : public ElementImpl {
+public:
+    Model getModel() const override { return Model(this); }
+    meta::Class const& getMetaClass() const override { return Model::metaClass(); }
+    void removeRef() noexcept override;
+
+    /// `isInternal` tells the observer that this is the framework's own bookkeeping; either kind
+    /// is rolled back unless committed. Raises "CannotModifyFrozenModel".
+    Transaction beginTransaction(bool isInternal);
+    /// A transaction that the observer does not see.
+    Transaction beginQuietTransaction();
+    void checkChangeable() const;
+
+    /// Empty when there is no such element. Proxies are not found.
+    ModelElement findElement(
+        jxboost::uuids::uuid const& uuid,
+        FindElementBehavior behavior = FindElementBehavior::ThisModelOnly) const;
+    std::size_t getElementCount() const noexcept { return elements_.size(); }
+
+    /// Makes a newly constructed object a valid element of this model, without announcing it.
+    /// Raises "DuplicateUuid".
+    void adopt(ModelElement const& element);
+
+    /// The model's proxy of that class and id, made on first request: an object of the class that
+    /// holds initial values and refuses changes.
+    ModelElement getProxy(meta::Class const& metaClass, ProxyId const& id);
+    /// The element that a proxy held by `holder` stands for; empty while there is none.
+    ModelElement resolveProxy(ModelElement::Impl const* holder, ModelElement const& proxy) const;
+    /// The same, but the proxy itself while there is none.
+    ModelElement peekResolveProxy(ModelElement::Impl const* holder,
+                                  ModelElement const& proxy) const;
+    /// The getters of sets resolve their proxies only while this is 0 or less.
+    std::int32_t getResolutionHoldCount() const noexcept { return resolutionHolds_; }
+
+    /// Replaces the model's one observer; null for none.
+    void setObserver(std::shared_ptr<ModelObserver> observer) noexcept {
+        observer_ = std::move(observer);
+    }
+    /// Calls `tell` with the observer, if there is one.
+    template <class Tell>
+    void announce(Tell const& tell);
+
+    ModelConstellation const& getConstellation() const noexcept { return constellation_; }
+    TransactionCoordinator& getCoordinator() const noexcept { return *coordinator_; }
+    std::shared_ptr<WorkQueue> const& getWorkQueue() const noexcept { return workQueue_; }
+
+private:
+    friend class AbstractOwnedCollection;
+    friend class Model;
+    friend class ModelElement::Impl;
+    friend class TransactionCoordinator;
+    friend void detail::introduce(ModelElement const& element);
+
+    Impl(jxboost::uuids::uuid const& uuid, ModelConstellation constellation,
+         WorkQueueFactory const& makeWorkQueue);
+    ~Impl() override;
+
+    static void introduce(ModelElement const& element);
+    void release(ModelElement::Impl& element);
+    void leaveConstellation() noexcept;
+
+    ModelConstellation constellation_;
+    std::shared_ptr<TransactionCoordinator> coordinator_;
+    std::shared_ptr<WorkQueue> workQueue_;
+    std::unordered_map<jxboost::uuids::uuid, ModelElement, UuidHasher> elements_;
+    std::unordered_multimap<ProxyId, ModelElement> proxies_;
+    std::shared_ptr<ModelObserver> observer_;
+    std::int32_t resolutionHolds_ = 0;
+    std::int32_t freezes_ = 0;  // less thaws
+    std::int32_t announcements_ = 0;
+    Impl* nextHeld_ = nullptr;
+};
+
+namespace detail {
+
+/// Keeps a model alive, and one of its counts raised or lowered, for the length of a scope.
+class ScopedCount {
+public:
+    ScopedCount(ScopedCount const&) = delete;
+    ScopedCount& operator=(ScopedCount const&) = delete;
+    ScopedCount(Model model, std::int32_t& count, std::int32_t step) noexcept
+        : model_(std::move(model)), count_(count), step_(step) {
+        count_ += step_;
+    }
+    ~ScopedCount() { count_ -= step_; }
+
+protected:
+    Model const& model() const noexcept { return model_; }
+
+private:
+    Model model_;
+    std::int32_t& count_;
+    std::int32_t step_;
+};
+
+}  // namespace detail
+
+/// While one lives, the getters of the model's sets leave their proxies unresolved.
+class Model::ResolutionHold : detail::ScopedCount {
+public:
+    explicit ResolutionHold(Model const& model) : ScopedCount(model, model->resolutionHolds_, +1) {}
+};
+
+/// While one lives, a frozen model accepts changes. Thaws nest.
+class [[nodiscard]] Model::Thawer : detail::ScopedCount {
+    friend class Freezer;
+    explicit Thawer(Model const& model) : ScopedCount(model, model->freezes_, -1) {}
+};
+
+/// While one lives, the model refuses changes with "CannotModifyFrozenModel".
+class Model::Freezer : detail::ScopedCount {
+public:
+    explicit Freezer(Model const& model) : ScopedCount(model, model->freezes_, +1) {}
+    Thawer thaw() { return Thawer(model()); }
+};
+
+template <class Tell>
+void Model::Impl::announce(Tell const& tell) {
+    if (!observer_) [[likely]] {
+        return;
+    }
+    detail::ScopedCount const announcing(getModel(), announcements_, +1);
+    auto const observer = observer_;  // it may have itself replaced
+    tell(*observer);
+}
+
+}  // namespace qz::zero

@@ -1,0 +1,110 @@
+// The value of an ordered many-valued property: a list of elements.
+//
+// The members are defined in element_sequence_impl.hpp and compiled once, for each model class.
+#pragma once
+
+#include <platform/qz0/bloom_filter.hpp>
+#include <tindrel/collections/position.hpp>
+#include <tindrel/collections/typed_collection.hpp>
+
+namespace qz::zero {
+
+/// An element may stand more than once unless the sequence is unique. A proxy stands in its place
+/// like any entry, until reading it finds the element. Entries are compared by identity.
+///
+/// Members that add raise what `checkCompatibleModel` raises; a position that is out of range or
+/// another sequence's raises "InvalidValue".
+template <class T>
+class ElementSequence final : public TypedReferenceCollection<T, std::vector<T>> {
+    using Base = TypedReferenceCollection<T, std::vector<T>>;
+
+public:
+    using const_iterator = SequencePosition<ElementSequence, T>;
+    using iterator = const_iterator;
+
+    class GenericSequence final : public GenericSequenceInterface {
+    public:
+        explicit GenericSequence(ElementSequence& sequence) noexcept : sequence_(sequence) {}
+
+        std::size_t genericSize() override;
+        void genericAdd(ModelElement const& element) override;
+        /// An element that a unique sequence already holds changes places with the one at `index`.
+        void genericEnsureAt(ModelElement const& element, std::size_t index) override;
+        /// Only the first occurrence goes.
+        void genericRemove(ModelElement const& element) override;
+        void genericClear() override;
+        void genericBasicClear() override;
+        bool genericContains(ModelElement const& element) override;
+        ModelElement genericAt(std::size_t index) override;
+        void genericInsert(ModelElement const& element, std::size_t index) override;
+        void genericReplace(ModelElement const& element, std::size_t index) override;
+        void genericRemoveAt(std::size_t index) override;
+        int genericIndexOf(ModelElement const& element) override;
+
+    private:
+        ElementSequence& sequence_;
+    };
+
+    ElementSequence(AbstractOwnedCollection::FieldOf field,
+                    meta::Property const& property) noexcept;
+    ElementSequence(ModelElement::Impl* owner, bool unique, meta::Property const& property,
+                    meta::Property const& opposite);
+    ~ElementSequence() override;
+
+    iterator begin() const noexcept { return {*this, 0}; }
+    iterator end() const noexcept { return {*this, this->size()}; }
+    bool isUnique() const noexcept { return unique_; }
+
+    /// Never true for a proxy.
+    bool contains(T const& element) const;
+    T const& derefResolved(iterator position) const { return entryAt(position.indexIn(*this)); }
+    T elementAt(iterator position) const { return derefResolved(position); }
+
+    void reserve(std::size_t capacity) { this->entries_.reserve(capacity); }
+    /// Ignores an element that is empty or no longer valid, or that a unique sequence holds.
+    void add(T const& element);
+    /// Answers where the element stands; `end()` for one that is empty or no longer valid.
+    iterator insertAt(iterator position, T const& element);
+    /// Raises "CannotAddNonExistentObject" for an element that is empty or no longer valid, and
+    /// "CannotAddSecondObject" for one that a unique sequence holds elsewhere.
+    void assignAt(iterator position, T const& element);
+    /// Answers the position of the entry that followed.
+    iterator eraseAt(iterator position);
+    /// Every far end is brought in step before any entry leaves.
+    void eraseRange(iterator first, iterator last);
+
+    /// From now on `contains` asks a filter before it scans. The filter does not learn of elements
+    /// that come by resolving a proxy or by copying another sequence.
+    void attachBloomFilter();
+
+    std::vector<ModelElement> getAllValues() const override;
+    std::vector<ModelElement> getAllValuesAndProxies() const override;
+    void replaceProxy(ModelElement const& resolved, std::size_t index) override;
+    void resolveAll() override;
+    void resolveLocal() override;
+    void basicAdd(ModelElement const& element) override;
+    /// Only the first occurrence goes.
+    void basicRemove(ModelElement const& element) override;
+    bool basicContainsProxyTo(ModelElement const& element) override;
+
+private:
+    friend iterator;
+
+    void replaceEntry(std::size_t index, T const& element);
+    void resolveProxyAt(std::size_t index) const;
+    void detachRange(iterator first, iterator last);
+
+    /// Checked and resolved.
+    T const& entryAt(std::size_t index) const;
+    ModelElement const& rawAt(std::size_t index) const noexcept { return this->entries_[index]; }
+    /// `size()` when absent.
+    std::size_t indexOf(ModelElement const& element) const noexcept;
+    void addToFilter(ModelElement const& entry);
+    void removeFromFilter(ModelElement const& entry);
+
+    bool unique_;
+    std::unique_ptr<SaturatedBloomFilter> filter_;
+    GenericSequence interface_{*this};
+};
+
+}  // namespace qz::zero

@@ -1,0 +1,319 @@
+// The members of `ElementSequence` and its interface, for the unit that instantiates them.
+#pragma once
+
+#include <platform/qz0/meta/typed_element.hpp>
+#include <platform/qz0/report.hpp>
+#include <tindrel/collections/element_sequence.hpp>
+
+#include <algorithm>
+
+namespace qz::zero {
+
+template <class T>
+ElementSequence<T>::ElementSequence(AbstractOwnedCollection::FieldOf field,
+                                    meta::Property const& property) noexcept
+    : Base(field, property), unique_(property.get()->isUnique()) {
+    this->setGenericInterface(interface_);
+}
+
+template <class T>
+ElementSequence<T>::ElementSequence(ModelElement::Impl* owner, bool unique,
+                                    meta::Property const& property, meta::Property const& opposite)
+    : Base(owner, property, opposite), unique_(unique) {
+    this->setGenericInterface(interface_);
+}
+
+template <class T>
+ElementSequence<T>::~ElementSequence() = default;
+
+// Reading
+
+template <class T>
+T const& ElementSequence<T>::entryAt(std::size_t index) const {
+    this->checkIndex(index, this->size());
+    resolveProxyAt(index);
+    return this->entries_[index];
+}
+
+template <class T>
+std::size_t ElementSequence<T>::indexOf(ModelElement const& element) const noexcept {
+    auto const& entries = this->entries_;
+    return static_cast<std::size_t>(std::find(entries.begin(), entries.end(), element) -
+                                    entries.begin());
+}
+
+template <class T>
+bool ElementSequence<T>::contains(T const& element) const {
+    ModelElement const& entry = element;
+    if (!entry || entry->isProxy()) return false;
+    if (auto const* opposite = this->getOpposite(); opposite && !opposite->isMany()) {
+        auto const holder = entry->getPropertyValue(meta::Property(opposite));
+        return holder.template getValue<ModelElement>().get() == this->getOwner();
+    }
+    if (filter_ && !filter_->contains(entry->getUuid())) return false;
+    return indexOf(entry) < this->size();
+}
+
+template <class T>
+std::vector<ModelElement> ElementSequence<T>::getAllValues() const {
+    std::vector<ModelElement> values;
+    values.reserve(this->size());
+    for (ModelElement const& entry : *this) {
+        if (!entry->isProxy()) values.push_back(entry);
+    }
+    return values;
+}
+
+template <class T>
+std::vector<ModelElement> ElementSequence<T>::getAllValuesAndProxies() const {
+    return {this->entries_.begin(), this->entries_.end()};
+}
+
+// Adding. The argument may be one of the entries, which move, so each member first copies it.
+
+template <class T>
+void ElementSequence<T>::add(T const& element) {
+    if (!element) return;
+    ModelElement const entry = element;
+    this->checkCompatibleModel(entry.get());
+    if (unique_ && contains(element)) return;
+
+    AbstractOwnedCollection::Operation operation(*this);
+    basicAdd(entry);
+    this->linkFarEnd(entry);
+    operation.commit();
+}
+
+template <class T>
+void ElementSequence<T>::basicAdd(ModelElement const& element) {
+    if (element.isEmpty()) return;
+    this->change([&] {
+        logged::insertAt(*this, this->entries_, this->size(), T::assume(element));
+        addToFilter(this->entries_.back());
+    });
+}
+
+template <class T>
+auto ElementSequence<T>::insertAt(iterator position, T const& element) -> iterator {
+    if (!element) return end();
+    auto const index = position.indexIn(*this);
+    this->checkIndex(index, this->size() + 1);
+    ModelElement const entry = element;
+    this->checkCompatibleModel(entry.get());
+    if (unique_) {
+        if (auto const held = indexOf(entry); held < this->size()) return {*this, held};
+    }
+
+    this->change([&] {
+        logged::insertAt(*this, this->entries_, index, element);
+        this->linkFarEnd(entry);
+        if (!entry->isProxy()) addToFilter(entry);
+    });
+    return position;
+}
+
+template <class T>
+void ElementSequence<T>::assignAt(iterator position, T const& element) {
+    if (derefResolved(position) == element) return;
+    if (!element) reportException(qz0::messages::CannotAddNonExistentObject());
+    if (unique_ && contains(element)) reportException(qz0::messages::CannotAddSecondObject());
+    replaceEntry(position.indexIn(*this), element);
+}
+
+template <class T>
+void ElementSequence<T>::replaceEntry(std::size_t index, T const& element) {
+    ModelElement const entry = element;
+    this->checkCompatibleModel(entry.get());
+    this->change([&] {
+        ModelElement const old = entryAt(index);
+        bool const proxiesHaveFarEnds = !this->getOpposite();
+        if (proxiesHaveFarEnds || !entry->isProxy()) this->linkFarEnd(entry);
+        if (proxiesHaveFarEnds || !old->isProxy()) this->unlinkFarEnd(old);
+        if (!old->isProxy()) removeFromFilter(old);
+        if (!entry->isProxy()) addToFilter(entry);
+        logged::assignAt(*this, this->entries_, index, T::assume(entry));
+    });
+}
+
+// Removing
+
+template <class T>
+auto ElementSequence<T>::eraseAt(iterator position) -> iterator {
+    this->checkIndex(position.indexIn(*this), this->size());
+    eraseRange(position, position + 1);
+    return position;
+}
+
+template <class T>
+void ElementSequence<T>::eraseRange(iterator first, iterator last) {
+    auto const from = first.indexIn(*this), to = last.indexIn(*this);
+    this->checkIndex(to, this->size() + 1);
+    this->checkIndex(from, to + 1);
+    this->change([&] {
+        if (this->getOpposite() || this->isComposite() || filter_) detachRange(first, last);
+        if (from != to) logged::eraseRange(*this, this->entries_, from, to);
+    });
+}
+
+template <class T>
+void ElementSequence<T>::detachRange(iterator first, iterator last) {
+    for (; first != last; ++first) {
+        this->unlinkFarEnd(*first);
+        removeFromFilter(*first);
+    }
+}
+
+template <class T>
+void ElementSequence<T>::basicRemove(ModelElement const& element) {
+    auto const index = indexOf(element);
+    if (index == this->size()) return;
+    this->change([&] {
+        removeFromFilter(element);
+        logged::eraseRange(*this, this->entries_, index, index + 1);
+    });
+}
+
+// Proxies
+
+template <class T>
+void ElementSequence<T>::resolveProxyAt(std::size_t index) const {
+    if (!rawAt(index)->isProxy()) return;
+    auto const element = this->resolveProxy(rawAt(index));
+    if (!element) return;
+    if (this->getOpposite() && !this->isComposite() && !this->farEndHoldsOwner(element)) return;
+    logged::assignAt(*this, this->entries_, index, T::assume(element));
+}
+
+template <class T>
+void ElementSequence<T>::resolveAll() {
+    for (std::size_t i = 0; i < this->size(); ++i) resolveProxyAt(i);
+}
+
+template <class T>
+void ElementSequence<T>::resolveLocal() {
+    for (std::size_t i = 0; i < this->size(); ++i) {
+        if (auto const id = rawAt(i)->getProxyId(); id && id->isLocal()) resolveProxyAt(i);
+    }
+}
+
+template <class T>
+void ElementSequence<T>::replaceProxy(ModelElement const& resolved, std::size_t index) {
+    this->checkIndex(index, this->size());
+    this->checkCompatibleModel(&*resolved);
+    this->atomically([&] {
+        logged::assignAt(*this, this->entries_, index, T::assume(resolved));
+        this->linkFarEnd(rawAt(index));
+    });
+}
+
+template <class T>
+bool ElementSequence<T>::basicContainsProxyTo(ModelElement const& element) {
+    if (!this->getOwner() || !this->fits(element) || element->isProxy()) return false;
+    for (std::size_t i = 0; i < this->size(); ++i) {
+        if (!rawAt(i)->isProxy() || this->peekResolveProxy(rawAt(i)) != element) continue;
+        logged::assignAt(*this, this->entries_, i, T::assume(element));
+        return true;
+    }
+    return false;
+}
+
+// The filter
+
+template <class T>
+void ElementSequence<T>::attachBloomFilter() {
+    auto filter = std::make_unique<SaturatedBloomFilter>();
+    for (ModelElement const& entry : this->entries_) filter->add(entry->getUuid());
+    logged::assign(*this, filter_, std::move(filter));
+}
+
+template <class T>
+void ElementSequence<T>::addToFilter(ModelElement const& entry) {
+    if (!filter_) return;
+    filter_->add(entry->getUuid());
+    this->recordUndo([this, uuid = entry->getUuid()]() noexcept { filter_->remove(uuid); });
+}
+
+template <class T>
+void ElementSequence<T>::removeFromFilter(ModelElement const& entry) {
+    if (!filter_) return;
+    filter_->remove(entry->getUuid());
+    this->recordUndo([this, uuid = entry->getUuid()]() noexcept { filter_->add(uuid); });
+}
+
+// The generic interface
+
+template <class T>
+std::size_t ElementSequence<T>::GenericSequence::genericSize() {
+    return sequence_.size();
+}
+
+template <class T>
+void ElementSequence<T>::GenericSequence::genericAdd(ModelElement const& element) {
+    if (sequence_.checkFits(element)) sequence_.add(T::assume(element));
+}
+
+template <class T>
+void ElementSequence<T>::GenericSequence::genericEnsureAt(ModelElement const& element,
+                                                          std::size_t index) {
+    auto& sequence = sequence_;
+    if (!sequence.checkFits(element)) return;
+    bool const isHeld = sequence.unique_ && sequence.indexOf(element) < sequence.size();
+    sequence.checkIndex(index, sequence.size() + (isHeld ? 0 : 1));
+    sequence.checkCompatibleModel(element.get());
+    sequence.atomically([&] {
+        auto const at = sequence.insertAt({sequence, index}, T::assume(element)).indexIn(sequence);
+        sequence.change([&] { logged::exchange(sequence, sequence.entries_, at, index); });
+    });
+}
+
+template <class T>
+void ElementSequence<T>::GenericSequence::genericRemove(ModelElement const& element) {
+    if (!sequence_.checkFits(element)) return;
+    auto const index = sequence_.indexOf(element);
+    if (index < sequence_.size()) genericRemoveAt(index);
+}
+
+template <class T>
+void ElementSequence<T>::GenericSequence::genericClear() {
+    sequence_.eraseRange(sequence_.begin(), sequence_.end());
+}
+
+template <class T>
+void ElementSequence<T>::GenericSequence::genericBasicClear() {
+    sequence_.basicClear();
+}
+
+template <class T>
+bool ElementSequence<T>::GenericSequence::genericContains(ModelElement const& element) {
+    return sequence_.fits(element) && sequence_.contains(T::assume(element));
+}
+
+template <class T>
+ModelElement ElementSequence<T>::GenericSequence::genericAt(std::size_t index) {
+    return sequence_.elementAt({sequence_, index});
+}
+
+template <class T>
+void ElementSequence<T>::GenericSequence::genericInsert(ModelElement const& element,
+                                                        std::size_t index) {
+    if (sequence_.checkFits(element)) sequence_.insertAt({sequence_, index}, T::assume(element));
+}
+
+template <class T>
+void ElementSequence<T>::GenericSequence::genericReplace(ModelElement const& element,
+                                                         std::size_t index) {
+    if (sequence_.checkFits(element)) sequence_.assignAt({sequence_, index}, T::assume(element));
+}
+
+template <class T>
+void ElementSequence<T>::GenericSequence::genericRemoveAt(std::size_t index) {
+    sequence_.eraseAt({sequence_, index});
+}
+
+template <class T>
+int ElementSequence<T>::GenericSequence::genericIndexOf(ModelElement const& element) {
+    auto const index = sequence_.fits(element) ? sequence_.indexOf(element) : sequence_.size();
+    return index < sequence_.size() ? static_cast<int>(index) : -1;
+}
+
+}  // namespace qz::zero

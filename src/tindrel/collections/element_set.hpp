@@ -1,0 +1,76 @@
+// The value of an unordered many-valued property: a set of elements.
+//
+// The members are defined in element_set_impl.hpp and compiled once, for each model class.
+#pragma once
+
+#include <tindrel/collections/proxy_layer.hpp>
+
+#include <unordered_set>
+
+namespace qz::zero {
+
+/// The generic interface of a set. It neither counts nor finds proxies.
+template <class Set>
+class WrapperInterface final : public GenericCollectionInterface {
+public:
+    explicit WrapperInterface(Set& set) noexcept : set_(set) {}
+
+    std::size_t genericSize() override;
+    void genericAdd(ModelElement const& element) override;
+    void genericRemove(ModelElement const& element) override;
+    void genericClear() override;
+    void genericBasicClear() override;
+    bool genericContains(ModelElement const& element) override;
+
+private:
+    using T = typename Set::value_type;
+
+    Set& set_;
+};
+
+/// Adding and erasing take constant time on average. As in a `std::unordered_set`, adding
+/// invalidates positions and erasing invalidates that of the erased element; so does a change made
+/// from the far end, such as moving or destroying an element of the set.
+template <class T>
+class UnorderedElementSet final
+    : public TypedReferenceCollectionWithProxies<T, std::unordered_set<T>> {
+    using Base = TypedReferenceCollectionWithProxies<T, std::unordered_set<T>>;
+
+public:
+    using const_iterator = typename std::unordered_set<T>::const_iterator;
+    using iterator = const_iterator;
+
+    UnorderedElementSet(AbstractOwnedCollection::FieldOf field,
+                        meta::Property const& property) noexcept;
+    UnorderedElementSet(ModelElement::Impl* owner, meta::Property const& property,
+                        meta::Property const& opposite);
+    ~UnorderedElementSet() override;
+
+    iterator begin() const noexcept { return this->entries_.begin(); }
+    iterator end() const noexcept { return this->entries_.end(); }
+    iterator find(T const& element) const { return this->entries_.find(element); }
+    bool contains(T const& element) const { return find(element) != end(); }
+
+    /// The element's position, and whether it is new. An element that is empty or no longer valid
+    /// is ignored, and a proxy is kept apart: both answer `end()`.
+    /// Raises what `checkCompatibleModel` raises.
+    std::pair<iterator, bool> add(T const& element);
+    /// Answers the next position. Raises "InvalidValue" for `end()`.
+    iterator eraseElement(iterator position);
+    /// Every far end is brought in step before any element leaves.
+    void eraseRange(iterator first, iterator last);
+
+    std::vector<ModelElement> getAllValues() const override;
+    void basicAdd(ModelElement const& element) override;
+    void basicRemove(ModelElement const& element) override;
+    bool basicInsert(ModelElement const& element) override;
+
+private:
+    friend class WrapperInterface<UnorderedElementSet>;
+
+    void detachElements(iterator first, iterator last);
+
+    WrapperInterface<UnorderedElementSet> interface_{*this};
+};
+
+}  // namespace qz::zero

@@ -1,0 +1,95 @@
+// The layer of an element set that holds unresolved references, and moves them in as they resolve.
+#pragma once
+
+#include <tindrel/collections/proxy_map.hpp>
+#include <tindrel/collections/typed_collection.hpp>
+
+namespace qz::zero {
+
+/// Proxies count neither for `size` nor for `empty`, and have no far end to keep in step. A proxy
+/// whose element the set already holds stays.
+template <class T, class Container>
+class TypedReferenceCollectionWithProxies : public TypedReferenceCollection<T, Container> {
+    using Base = TypedReferenceCollection<T, Container>;
+
+public:
+    void addProxy(T const& proxy) {
+        ProxyMap::checkAdmits(*this, proxy);
+        this->change([&] { proxies_.insert(*this, proxy); });
+    }
+
+    void removeProxy(T const& proxy) {
+        if (!proxies_.exists()) return;
+        auto const id = ProxyMap::idOf(proxy);
+        this->change([&] { proxies_.erase(*this, id); });
+    }
+
+    std::vector<ModelElement> getAllValuesAndProxies() const override {
+        auto values = this->getAllValues();
+        proxies_.appendTo(values);
+        return values;
+    }
+
+    /// The proxy is found by the element's id; the index plays no part.
+    void replaceProxy(ModelElement const& resolved, std::size_t) override {
+        if (proxies_.empty()) return;
+        auto const id = resolved->getPersistentProxyId(true);
+        if (!proxies_.contains(id)) return;
+        this->checkCompatibleModel(resolved.get());
+        this->atomically([&] {
+            if (!basicInsert(resolved)) return;
+            proxies_.erase(*this, id);
+            this->linkFarEnd(resolved);
+        });
+    }
+
+    /// In a two-way relation, only an element that holds the owner at its own end moves in.
+    void resolveAll() override {
+        if (proxies_.empty() || !this->getOwner()) return;
+        proxies_.eraseIf(*this, [this](ModelElement const& proxy) {
+            auto const element = this->resolveProxy(proxy);
+            return element && (!this->getOpposite() || this->farEndHoldsOwner(element)) &&
+                   basicInsert(element);
+        });
+    }
+
+    void resolveLocal() override {
+        proxies_.eraseIf(*this, [this](ModelElement const& proxy) {
+            if (!ProxyMap::idOf(proxy).isLocal()) return false;
+            auto const element = this->resolveProxy(proxy);
+            return element && basicInsert(element);
+        });
+    }
+
+    void basicAddWithProxy(ModelElement const& element) override {
+        element->isProxy() ? addProxy(T::assume(element)) : this->basicAdd(element);
+    }
+
+    void basicCopyValues(ReferenceCollection const& other) override {
+        this->atomically([&] {
+            Base::basicCopyValues(other);
+            proxies_.assign(
+                *this, static_cast<TypedReferenceCollectionWithProxies const&>(other).proxies_);
+        });
+    }
+
+    bool basicContainsProxyTo(ModelElement const& element) override {
+        if (element.isEmpty() || element->isProxy()) return false;
+        bool found = false;
+        proxies_.eraseIf(*this, [&](ModelElement const& proxy) {
+            if (found || this->peekResolveProxy(proxy) != element) return false;
+            return found = basicInsert(element);
+        });
+        return found;
+    }
+
+    /// Stores the element unannounced; true when it is new.
+    virtual bool basicInsert(ModelElement const& element) = 0;
+
+protected:
+    using Base::Base;
+
+    ProxyMap proxies_;
+};
+
+}  // namespace qz::zero

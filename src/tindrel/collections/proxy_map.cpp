@@ -1,0 +1,54 @@
+#include <tindrel/collections/proxy_map.hpp>
+
+#include <platform/qz0/meta/typed_element.hpp>
+#include <platform/qz0/report.hpp>
+#include <tindrel/collections/logged.hpp>
+
+namespace qz::zero {
+
+void ProxyMap::appendTo(std::vector<ModelElement>& values) const {
+    if (!map_) return;
+    values.reserve(values.size() + map_->size());
+    for (auto const& [id, proxy] : *map_) values.push_back(proxy);
+}
+
+void ProxyMap::checkAdmits(ReferenceCollection const& set, ModelElement const& proxy) {
+    auto const& property = set.getCollectionProperty();
+    if (!idOf(proxy).isLocal() && property && property->forbidsCrossModel()) {
+        reportException(qz0::messages::CannotCreateCrossModelAssociation());
+    }
+}
+
+ProxyId ProxyMap::idOf(ModelElement const& proxy) {
+    auto id = proxy->getProxyId();
+    if (!id) reportException(qz0::messages::InvalidValue());
+    return std::move(*id);
+}
+
+void ProxyMap::insert(ReferenceCollection const& set, ModelElement const& proxy) {
+    if (!map_) map_ = std::make_unique<Map>();
+    logged::insert(set, *map_, {idOf(proxy), proxy});
+}
+
+void ProxyMap::erase(ReferenceCollection const& set, ProxyId const& id) {
+    if (contains(id)) logged::erase(set, *map_, map_->find(id));
+}
+
+void ProxyMap::clear(ReferenceCollection const& set) {
+    if (!empty()) logged::assign(set, *map_, {});
+}
+
+void ProxyMap::assign(ReferenceCollection const& set, ProxyMap const& other) {
+    if (&other == this) return;
+    logged::assign(set, map_, other.map_ ? std::make_unique<Map>(*other.map_) : nullptr);
+}
+
+void ProxyMap::eraseIf(ReferenceCollection const& set,
+                       std::function<bool(ModelElement const&)> const& isReplaced) {
+    if (!map_) return;
+    for (auto entry = map_->cbegin(); entry != map_->cend();) {
+        entry = isReplaced(entry->second) ? logged::erase(set, *map_, entry) : std::next(entry);
+    }
+}
+
+}  // namespace qz::zero

@@ -1,0 +1,38 @@
+#include <tindrel/model/connector_group.hpp>
+
+namespace Tindrel::model {
+
+using namespace frame;
+
+ClassTable const& ConnectorGroup::Impl::table() {
+    static Table const table{
+        ImplOf::table(),
+        ContainerEnd{&Meta::connectorGroupBundle},
+        References{&Meta::connectorGroupConnectors, &Impl::connectors_},
+        Derived{&Meta::connectorGroupIsMoveable, &Impl::getIsMoveable},
+    };
+    return table;
+}
+
+ConnectorGroup::Impl::Impl(BuilderImpl& builder, frame::Uuid const& uuid)
+    : Impl(builder.getModel(), uuid) {
+    builder.initialise(*this);
+}
+
+Bundle ConnectorGroup::Impl::getBundle() const {
+    return Bundle::assume(getContainer(*this, &Meta::connectorGroupBundle));
+}
+
+bool ConnectorGroup::Impl::hasBundle() const {
+    return hasContainer(*this, &Meta::connectorGroupBundle);
+}
+
+void ConnectorGroup::Impl::setBundle(Bundle const& bundle) {
+    setContainer(*this, bundle, &Meta::connectorGroupBundle);
+}
+
+void ConnectorGroup::Impl::basicSetBundle(Bundle const& bundle) {
+    frame::basicSetContainer(*this, bundle, &Meta::connectorGroupBundle);
+}
+
+}  // namespace Tindrel::model

@@ -1,0 +1,75 @@
+#include <tindrel/model/frame/container_end.hpp>
+
+#include <tindrel/model/frame/storage.hpp>
+
+namespace Tindrel::model::frame {
+namespace {
+
+constinit ModelElement const noElement;
+
+Property const& containmentOf(PropertyId end) { return propertyOf(end).get()->getOpposite(); }
+
+}  // namespace
+
+bool hasContainer(Object const& element, PropertyId end) {
+    return element.containmentFeature() == containmentOf(end);
+}
+
+ModelElement const& getContainer(Object const& element, PropertyId end) {
+    return element.container() && hasContainer(element, end) ? element.container() : noElement;
+}
+
+void basicSetContainer(Object& element, ModelElement const& container, PropertyId end) {
+    element.basicSetContainer(container.get(), containmentOf(end), indexOf(end));
+}
+
+void setContainer(Object& element, ModelElement const& container, PropertyId end) {
+    refuseProxy(element);
+    if (getContainer(element, end) == container && element.isValid()) return;
+    element.checkCircularContainment(container);
+
+    auto transaction = element.beginChange();
+    element.notifyModifying(indexOf(end));
+    element.makeUncontained();
+    basicSetContainer(element, container, end);
+    element._inverseAddThis(container.get(), containmentOf(end), true);
+    transaction.commit();
+}
+
+bool ContainerEnd::has(Object& element) const { return !getContainer(element, id_).isEmpty(); }
+
+Value ContainerEnd::get(Object& element, Tag) const {
+    return Value::createElementValue(property(), getContainer(element, id_));
+}
+
+void ContainerEnd::set(Object& element, Value const& value, Tag) const {
+    setContainer(element, elementIn(value), id_);
+}
+
+void ContainerEnd::inverseAdd(Object& element, ModelElement const& container) const {
+    element.notifyModifying(index());
+    if (element.isContainedBy(container.get(), containmentOf(id_))) return;
+    element.makeUncontained();
+    basicSetContainer(element, container, id_);
+}
+
+void ContainerEnd::inverseRemove(Object& element, ModelElement const&) const {
+    element.notifyModifying(index());
+    basicDisassociate(element);
+}
+
+void ContainerEnd::basicDisassociate(Object& element) const {
+    element.basicSetContainer(nullptr, {}, index());
+}
+
+void ContainerEnd::keep(Object& element, Storage& storage) const {
+    storage.setOldContainer(element.container(), element.containmentFeature());
+}
+
+Value ContainerEnd::oldValue(Storage const& storage) const {
+    bool const wasThisEnd = storage.getOldContainmentFeature() == containmentOf(id_);
+    return Value::createElementValue(property(),
+                                     wasThisEnd ? storage.getOldContainer() : noElement);
+}
+
+}  // namespace Tindrel::model::frame

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh git libgtest-dev libgmock-dev clang-format clang-tidy
+scripts/setup.sh git clang-format clang-tidy
 git ls-files -z '*.hpp' '*.cpp' | xargs -0 clang-format --dry-run --Werror
 cmake --preset debug >/dev/null
 git ls-files -z 'src/*.cpp' | xargs -0 -n 1 -P "$(nproc)" clang-tidy -p build/debug --quiet 2>&1 |

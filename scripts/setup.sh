@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs those of the Debian packages that building Tindrel needs, and of the further ones
-# named, that are missing. Without apt it only says what is needed.
+# Installs whichever are missing of the Debian packages that Tindrel, its tests and its benchmarks
+# need, and of the further ones named. Without apt it only says what is needed.
 # usage: scripts/setup.sh [PACKAGE...]
 set -euo pipefail
 
-packages=(g++ cmake ninja-build libboost-dev "$@")
+packages=(g++ cmake ninja-build libboost-dev libgtest-dev libgmock-dev libbenchmark-dev "$@")
 
 if ! command -v apt-get >/dev/null; then
     echo "Make sure that your system's equivalents of these are installed: ${packages[*]}" >&2

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 preset=${1:-debug}
-scripts/setup.sh libgtest-dev libgmock-dev
+scripts/setup.sh
 cmake --preset "$preset"
 cmake --build "build/$preset"
 ctest --test-dir "build/$preset" --output-on-failure --no-tests=error -j "$(nproc)" "${@:2}"

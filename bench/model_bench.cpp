@@ -1,0 +1,109 @@
+// What the model classes cost. The argument of a benchmark is the number of blocks in the diagram.
+
+#include "ring.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <optional>
+
+namespace {
+
+using namespace bench;
+using benchmark::DoNotOptimize;
+using benchmark::State;
+using benchmark::internal::Benchmark;
+
+std::size_t blocksOf(State const& state) { return static_cast<std::size_t>(state.range(0)); }
+
+// Whole diagrams, with the growth fitted to the times
+
+void growing(Benchmark* benchmark) {
+    for (int blocks = 1'000; blocks <= 64'000; blocks *= 2) benchmark->Arg(blocks);
+    benchmark->Complexity()->Unit(benchmark::kMillisecond)->Iterations(5);
+}
+
+void build(State& state) {
+    for (auto _ : state) {
+        std::optional<Ring> ring(blocksOf(state));
+        state.PauseTiming();
+        ring.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(build)->Apply(growing);
+
+void destroyElementByElement(State& state) {
+    std::optional<Ring> ring;
+    auto const destroy = [](auto& elements) {
+        for (; !elements.empty(); elements.pop_back()) elements.back()->destroy();
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        ring.emplace(blocksOf(state));
+        state.ResumeTiming();
+        destroy(ring->lines);
+        destroy(ring->connectors);
+        destroy(ring->sides);
+        destroy(ring->blocks);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(destroyElementByElement)->Apply(growing);
+
+// Single changes, in a small model and in a large one
+
+void smallAndLarge(Benchmark* benchmark) { benchmark->Arg(10)->Arg(64'000); }
+
+void setter(State& state) {
+    Ring const ring(blocksOf(state));
+    double position = 0;
+    for (auto _ : state) ring.connectors[0]->setPosition(++position);
+}
+BENCHMARK(setter)->Apply(smallAndLarge);
+
+/// A value, a move, and a block entering the diagram's set, all taken back.
+void abandonedTransaction(State& state) {
+    Ring const ring(blocksOf(state));
+    auto const block = Block::create(ring.model, {});
+    for (auto _ : state) {
+        auto const transaction = ring.model->beginTransaction(false);
+        ring.connectors[0]->setPosition(-1);
+        ring.sides[0]->setBlock(block);
+        ring.diagram->getBlocksMutable().add(block);
+    }
+}
+BENCHMARK(abandonedTransaction)->Apply(smallAndLarge);
+
+// Derived values and reflection
+
+template <class Read>
+void read(State& state, Read const& read) {
+    Ring const ring(10);
+    for (auto _ : state) DoNotOptimize(read(ring));
+}
+BENCHMARK_CAPTURE(read, getGlobalPosition,
+                  [](Ring const& r) { return r.connectors[0]->getGlobalPosition(); });
+BENCHMARK_CAPTURE(read, hasEnoughSpace,
+                  [](Ring const& r) { return r.sides[0]->hasEnoughSpace(5); });
+BENCHMARK_CAPTURE(read, getSortedConnectors,
+                  [](Ring const& r) { return r.sides[0]->getSortedConnectors(); });
+BENCHMARK_CAPTURE(read, getBlockSides, [](Ring const& r) { return r.lines[0]->getBlockSides(); });
+BENCHMARK_CAPTURE(read, byReflection, [](Ring const& r) {
+    return r.connectors[0]
+        ->getPropertyValue(Tindrel::metamodel().connectorPosition)
+        .getValue<double>();
+});
+
+void writeByReflection(State& state) {
+    Ring const ring(10);
+    auto const& property = Tindrel::metamodel().connectorPosition;
+    double position = 0;
+    for (auto _ : state) {
+        auto const value = qz::zero::Value::create(property->getType(), ++position);
+        ring.connectors[0]->setPropertyValue(property, value);
+    }
+}
+BENCHMARK(writeByReflection);
+
+}  // namespace

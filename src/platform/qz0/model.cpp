@@ -41,20 +41,18 @@ Model::Impl::~Impl() {
     if (constellation_.get()) leaveConstellation();
 
     // Elements refer to each other in cycles, so counting alone would never free them.
-    auto const elements = std::move(elements_);
-    elements_.clear();
-    for (auto const& [uuid, element] : elements) element->invalidate();
+    for (auto& element : elements_.extractAll()) std::exchange(element, {})->invalidate();
     for (auto const& [id, proxy] : proxies_) proxy->invalidate();
 }
 
 void Model::Impl::leaveConstellation() noexcept {
     auto& constellation = *constellation_.get();
     constellation.remove(*this);
-    for (auto const& [uuid, element] : elements_) {
+    for (auto const& element : elements_) {
         try {
             jxboost::optional<ProxyId> id;
             element->convertReferencesToProxies(true, id);
-            if (id) constellation.restoreLinksTo(uuid);
+            if (id) constellation.restoreLinksTo(element->getUuid());
         } catch (...) {
             // The end of a model cannot be refused. A far end that could not be given its proxy
             // keeps a handle that tests false.
@@ -80,7 +78,7 @@ Transaction Model::Impl::beginQuietTransaction() {
 
 ModelElement Model::Impl::findElement(jxboost::uuids::uuid const& uuid,
                                       FindElementBehavior behavior) const {
-    if (auto const found = elements_.find(uuid); found != elements_.end()) return found->second;
+    if (auto found = elements_.find(uuid)) return found;
     if (behavior == FindElementBehavior::ThisModelOnly || !constellation_.get()) return {};
     return constellation_.get()->findElement(uuid, ModelElement::metaClass());
 }
@@ -96,7 +94,7 @@ void Model::Impl::introduce(ModelElement const& element) {
 void Model::Impl::adopt(ModelElement const& element) {
     auto& impl = *element;
     if (impl.model_ != this) reportException(messages::CannotCreateCrossModelAssociation());
-    if (!elements_.try_emplace(impl.getUuid(), element).second) {
+    if (!elements_.insert(element)) {
         reportException(messages::DuplicateUuid(uuidToText(impl.getUuid())));
     }
     impl.setValid(true);
@@ -110,10 +108,9 @@ void Model::Impl::adopt(ModelElement const& element) {
 void Model::Impl::release(ModelElement::Impl& element) {
     element.setValid(false);
     // A proxy shares its uuid with the element that it stands for, and must not take it along.
-    auto entry =
-        element.isProxy() ? decltype(elements_)::node_type() : elements_.extract(element.getUuid());
+    auto entry = element.isProxy() ? ModelElement() : elements_.extract(element.getUuid());
     coordinator_->record(this, [this, &element, entry = std::move(entry)]() mutable noexcept {
-        elements_.insert(std::move(entry));
+        if (!entry.isEmpty()) elements_.insert(std::move(entry));
         element.setValid(true);
     });
 }

@@ -1,6 +1,7 @@
 // A model: the owner of elements, and the scope of transactions and proxies.
 #pragma once
 
+#include <platform/qz0/element_index.hpp>
 #include <platform/qz0/model_element.hpp>
 #include <platform/qz0/observer.hpp>
 #include <platform/qz0/transaction.hpp>
@@ -77,7 +78,7 @@ private:
     ModelConstellation constellation_;
     std::shared_ptr<TransactionCoordinator> coordinator_;
     std::shared_ptr<WorkQueue> workQueue_;
-    std::unordered_map<jxboost::uuids::uuid, ModelElement, UuidHasher> elements_;
+    ElementIndex elements_;
     std::unordered_multimap<ProxyId, ModelElement> proxies_;
     std::shared_ptr<ModelObserver> observer_;
     std::int32_t resolutionHolds_ = 0;

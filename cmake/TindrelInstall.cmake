@@ -1,0 +1,13 @@
+# Installs the headers, and the package file through which find_package(Tindrel) finds the libraries.
+
+include(CMakePackageConfigHelpers)
+
+set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Tindrel)
+
+install(DIRECTORY src/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Tindrel FILES_MATCHING PATTERN "*.hpp")
+install(EXPORT Tindrel NAMESPACE Tindrel:: FILE TindrelLibraries.cmake DESTINATION ${package_dir})
+
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/TindrelConfigVersion.cmake
+    COMPATIBILITY SameMajorVersion)
+install(FILES cmake/TindrelConfig.cmake ${PROJECT_BINARY_DIR}/TindrelConfigVersion.cmake
+    DESTINATION ${package_dir})

@@ -17,7 +17,8 @@ public:
         : behaviour_(&behaviourOf<Undo>), subject_(subject) {
         static_assert(std::is_nothrow_invocable_v<Undo&>);
         static_assert(std::is_nothrow_move_constructible_v<Undo> && !std::is_reference_v<Undo>);
-        static_assert(sizeof(Undo) <= sizeof(function_) && alignof(Undo) <= alignof(void*));
+        static_assert(sizeof(Undo) <= sizeof(function_));
+        static_assert(std::alignment_of_v<Undo> <= alignof(void*));
         new (function_) Undo(std::forward<Undo>(undo));
     }
     UndoStep(UndoStep&& other) noexcept : behaviour_(other.behaviour_), subject_(other.subject_) {

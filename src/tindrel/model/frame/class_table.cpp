@@ -46,8 +46,4 @@ void ClassTable::add(Row const& row) {
     ++propertyCount_;
 }
 
-void refuseProxy(Object const& element) {
-    if (element.isProxy()) qz::zero::reportException(qz0::messages::CannotModifyProxy());
-}
-
 }  // namespace Tindrel::model::frame

@@ -4,6 +4,7 @@
 // container_end.hpp, single_reference.hpp and collection_rows.hpp.
 #pragma once
 
+#include <platform/qz0/report.hpp>
 #include <tindrel/model/frame/vocabulary.hpp>
 
 #include <any>
@@ -118,6 +119,8 @@ private:
 };
 
 /// Raises "CannotModifyProxy" for a proxy.
-void refuseProxy(Object const& element);
+inline void refuseProxy(Object const& element) {
+    if (element.isProxy()) qz::zero::reportException(qz0::messages::CannotModifyProxy());
+}
 
 }  // namespace Tindrel::model::frame

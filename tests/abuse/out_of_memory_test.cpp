@@ -1,0 +1,173 @@
+// Runs out of memory at the first allocation of a change, then at the second, and so on until the
+// change succeeds. Memory stays short until the exception arrives, so rolling back gets none.
+
+#include <tindrel/model.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+constexpr long unlimited = -1;
+long allocationsLeft = unlimited;
+long liveAllocations = 0;
+
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    void* memory = allocationsLeft == 0 ? nullptr : std::malloc(std::max<std::size_t>(size, 1));
+    if (!memory) throw std::bad_alloc();
+    if (allocationsLeft > 0) --allocationsLeft;
+    ++liveAllocations;
+    return memory;
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    if (memory) --liveAllocations;
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept { operator delete(memory); }
+
+namespace {
+
+using namespace Tindrel::model;
+using namespace qz::zero;
+
+/// One element of each kind in every relation that it can have, and a spare block and line.
+struct World {
+    World() {
+        diagram->getBlocksMutable().add(block);
+        diagram->getLinesMutable().add(line);
+        side->setBlock(block);
+        connector->setBlockSide(side);
+        connector->setLine(line);
+        group->setBundle(bundle);
+        group->getConnectorsMutable().add(connector);
+        problem->getLinesMutable().add(line);
+        problem->getSortedBundlesMutable().add(bundle);
+        map.addOrderedBundlesForBlockSide(side, {bundle});
+        problem->setBlockSideToOrderedBundlesMap(map);
+        map.addOrderedBundlesForBlockSide({}, {bundle, bundle});
+    }
+
+    template <class X>
+    X make() {
+        return X::assume(all.emplace_back(X::create(model, {})));
+    }
+
+    Model model = Model::create();
+    std::vector<ModelElement> all;
+    Diagram diagram = make<Diagram>();
+    Block block = make<Block>(), spareBlock = make<Block>();
+    BlockSide side = make<BlockSide>();
+    Connector connector = make<Connector>();
+    Line line = make<Line>(), spareLine = make<Line>();
+    Bundle bundle = make<Bundle>();
+    ConnectorGroup group = make<ConnectorGroup>();
+    Problem problem = make<Problem>();
+    BlockSideToOrderedBundlesMap map;
+};
+
+/// All that can be read of a world.
+struct State {
+    explicit State(World const& world) : elementCount(world.model->getElementCount()) {
+        for (auto const& element : world.all) {
+            links.push_back({element ? element : ModelElement(), element->container()});
+            for (std::size_t i = 1; auto const property = element->getPropertyByIndex(i); ++i) {
+                auto value = element->getPropertyValue(property);
+                if (!property->isMany()) {
+                    values.push_back(std::move(value));
+                    continue;
+                }
+                links.push_back(value.getValue<ReferenceCollection&>().getAllValuesAndProxies());
+                if (!property->isOrdered()) std::ranges::sort(links.back(), {}, &ModelElement::get);
+            }
+        }
+    }
+
+    bool operator==(State const&) const = default;
+
+    std::size_t elementCount;
+    std::vector<Value> values;
+    std::vector<std::vector<ModelElement>> links;
+};
+
+void buildWithChildren(World& w) {
+    auto connector = std::make_unique<Connector::Builder>();
+    connector->doSetLine(w.line);
+    auto side = std::make_unique<BlockSide::Builder>();
+    side->doAddConnectors(std::move(connector));
+    Block::Builder block;
+    block.doSetRect({1, 2, 3, 4});
+    block.doAddBlockSides(std::move(side));
+    w.diagram->createIntoBlocks(block, {});
+}
+
+void changeSeveralThings(World& w) {
+    auto transaction = w.model->beginTransaction(false);
+    w.problem->setBlockSideToOrderedBundlesMap(w.map);
+    w.line->getConnectorsMutable().getGenericInterface()->genericClear();
+    w.group->getConnectorsMutable().getGenericInterface()->genericEnsureAt(w.connector, 0);
+    w.problem->destroy();
+    buildWithChildren(w);
+    transaction.commit({});
+}
+
+struct Scenario {
+    char const* name;
+    void (*change)(World&);
+};
+
+Scenario const scenarios[] = {
+    {"Create", [](World& w) { Line::create(w.model, {}); }},
+    {"SetRect",
+     [](World& w) {
+         w.block->setRect({1, 2, 3, 4});
+     }},
+    {"SetMap", [](World& w) { w.problem->setBlockSideToOrderedBundlesMap(w.map); }},
+    {"MoveToBlock", [](World& w) { w.side->setBlock(w.spareBlock); }},
+    {"MoveToLine", [](World& w) { w.connector->setLine(w.spareLine); }},
+    {"AddToSet", [](World& w) { w.spareLine->getConnectorsMutable().add(w.connector); }},
+    {"AddToSequence", [](World& w) { w.group->getConnectorsMutable().add(w.connector); }},
+    {"BuildWithChildren", buildWithChildren},
+    {"Destroy", [](World& w) { w.diagram->destroy(); }},
+    {"SeveralInOneTransaction", changeSeveralThings},
+};
+
+/// Whether the change succeeded with so many allocations.
+bool attempt(Scenario const& scenario, long allocations) {
+    World world;
+    State const before(world);
+    bool succeeded = true;
+    allocationsLeft = allocations;
+    try {
+        scenario.change(world);
+    } catch (std::bad_alloc const&) {
+        succeeded = false;
+    }
+    allocationsLeft = unlimited;
+    EXPECT_EQ(State(world) == before, !succeeded) << "with " << allocations << " allocations";
+    return succeeded;
+}
+
+class OutOfMemory : public testing::TestWithParam<Scenario> {};
+
+TEST_P(OutOfMemory, LeavesTheModelAsItWasAndLeaksNothing) {
+    attempt(GetParam(), unlimited);  // what is built once and kept is no leak
+    long allocations = 0;
+    for (bool succeeded = false; !succeeded && !HasFailure(); ++allocations) {
+        auto const live = liveAllocations;
+        succeeded = attempt(GetParam(), allocations);
+        EXPECT_EQ(liveAllocations, live) << "with " << allocations << " allocations";
+    }
+    EXPECT_GT(allocations, 1) << "the change never ran out of memory";
+}
+
+INSTANTIATE_TEST_SUITE_P(Abuse, OutOfMemory, testing::ValuesIn(scenarios),
+                         [](auto const& info) { return info.param.name; });
+
+}  // namespace

@@ -1,0 +1,279 @@
+// Seeded random work on a model, checked after every step against a plain copy of what it should
+// hold. Elements are known by number and fetched anew each time, so that no handle of the test
+// keeps alive what the library has wrongly let go.
+
+#include <support/raises.hpp>
+#include <tindrel/model.hpp>
+
+#include <algorithm>
+#include <map>
+#include <random>
+
+namespace {
+
+using namespace Tindrel::model;
+using namespace qz::zero;
+using support::Raises;
+using Tindrel::Meta;
+using Tindrel::metamodel;
+
+using Id = std::uint64_t;  // 0 for no element
+using Ids = std::vector<Id>;
+using frame::ClassId;
+using frame::PropertyId;
+using frame::propertyOf;
+
+constexpr ClassId classes[] = {&Meta::diagram,   &Meta::block,  &Meta::blockSide,
+                               &Meta::connector, &Meta::line,   &Meta::connectorGroup,
+                               &Meta::bundle,    &Meta::problem};
+constexpr PropertyId numbers[] = {&Meta::blockSideEdgeBuffer, &Meta::connectorPosition};
+constexpr PropertyId relations[] = {
+    &Meta::diagramBlocks,
+    &Meta::diagramLines,
+    &Meta::blockBlockSides,
+    &Meta::blockSideConnectors,
+    &Meta::lineConnectors,
+    &Meta::bundleConnectorGroups,
+    &Meta::problemSortedBundles,
+    &Meta::connectorGroupConnectors,
+    &Meta::problemElementsToStraighten,
+};
+
+/// An element of such a relation is in at most one of its collections, and leaves it when
+/// destroyed.
+bool isExclusive(meta::Property const& relation) {
+    return relation->isContainment() || relation->getOpposite();
+}
+
+/// What the model should hold. Only the collections are kept; the far ends follow from them.
+struct Expected {
+    struct Element {
+        meta::Class metaClass;
+        double number = 0;
+        std::map<std::size_t, Ids> entries = {};  // by position in `relations`
+    };
+
+    void leave(std::size_t relation, Id entry) {
+        for (auto& [id, element] : elements) std::erase(element.entries[relation], entry);
+    }
+
+    void insert(std::size_t relation, Id owner, Id entry, std::size_t index) {
+        auto const& property = propertyOf(relations[relation]);
+        auto& entries = elements.at(owner).entries[relation];
+        if (property->isOrdered()) {
+            entries.insert(entries.begin() + std::ptrdiff_t(index), entry);
+            return;
+        }
+        isExclusive(property) ? leave(relation, entry) : void(std::erase(entries, entry));
+        entries.insert(std::ranges::lower_bound(entries, entry), entry);
+    }
+
+    void destroy(Id id) {
+        auto element = std::move(elements.extract(id).mapped());
+        for (std::size_t relation = 0; relation < std::size(relations); ++relation) {
+            auto const& property = propertyOf(relations[relation]);
+            if (isExclusive(property)) leave(relation, id);
+            if (!property->isContainment()) continue;
+            for (auto const child : element.entries[relation]) destroy(child);
+        }
+    }
+
+    std::map<Id, Element> elements;
+};
+
+class RandomWork {
+public:
+    explicit RandomWork(unsigned seed) : random_(seed) {}
+
+    /// Each step is a change, a refused change, or a whole nested transaction.
+    void run(std::size_t steps, int depth = 0) {
+        while (steps-- > 0 && !testing::Test::HasFailure()) {
+            auto const roll = below(100);
+            if (roll < 8 && depth < 4) {
+                transact(depth);
+            } else if (roll < 26) {
+                create();
+            } else if (roll < 32) {
+                destroy();
+            } else if (roll < 40) {
+                setNumber();
+            } else {
+                changeRelation();
+            }
+            compare();
+        }
+    }
+
+private:
+    std::size_t below(std::size_t limit) { return random_() % limit; }
+
+    static jxboost::uuids::uuid uuidOf(Id id) {
+        return std::bit_cast<jxboost::uuids::uuid>(std::array<Id, 2>{id, 0});
+    }
+    static Id idOf(ModelElement const& element) {
+        return element.isEmpty() ? 0 : std::bit_cast<std::array<Id, 2>>(element->getUuid())[0];
+    }
+    ModelElement find(Id id) const { return model_->findElement(uuidOf(id)); }
+
+    Id pick(meta::Type const& type) {
+        Ids fitting;
+        for (auto const& [id, element] : expected_.elements) {
+            if (element.metaClass->conformsTo(type)) fitting.push_back(id);
+        }
+        return fitting.empty() ? 0 : fitting[below(fitting.size())];
+    }
+
+    static ReferenceCollection& collectionOf(ModelElement const& owner,
+                                             meta::Property const& relation) {
+        return owner->getPropertyValue(relation).getValue<ReferenceCollection&>();
+    }
+
+    void transact(int depth) {
+        auto const before = expected_;
+        auto transaction = model_->beginTransaction(below(2) == 0);
+        run(below(16), depth + 1);
+        if (below(2) == 0) {
+            transaction.commit({});
+        } else {
+            expected_ = before;
+        }
+    }
+
+    void create() {
+        auto const& metaClass = metamodel().*classes[below(std::size(classes))];
+        auto const builder = metaClass->instantiateBuilder(model_);
+        if (auto const taken = pick(ModelElement::metaClass()); taken && below(10) == 0) {
+            EXPECT_THAT([&] { builder->create(uuidOf(taken)); }, Raises("DuplicateUuid"));
+            return;
+        }
+        builder->create(uuidOf(++lastId_));
+        expected_.elements[lastId_] = {metaClass};
+    }
+
+    void destroy() {
+        auto const id = pick(ModelElement::metaClass());
+        if (!id) return;
+        auto const element = find(id);
+        element->destroy();
+        expected_.destroy(id);
+        EXPECT_THAT([&] { element->destroy(); }, Raises("ElementNoLongerValid"));
+    }
+
+    void setNumber() {
+        auto const& property = propertyOf(numbers[below(std::size(numbers))]);
+        auto const id = pick(property->getOwningType());
+        if (!id) return;
+        auto const number = expected_.elements[id].number = double(below(4));
+        find(id)->setPropertyValue(property, Value::create(property->getType(), number));
+    }
+
+    void changeRelation() {
+        auto const relation = below(std::size(relations));
+        auto const& property = propertyOf(relations[relation]);
+        auto const& farEnd = property->getOpposite();
+        auto const owner = pick(property->getOwningType()), entry = pick(property->getType());
+        if (!owner || !entry) return;
+
+        auto& entries = expected_.elements[owner].entries[relation];
+        auto& collection = *collectionOf(find(owner), property).getGenericInterface();
+        auto const roll = below(12);
+        if (roll < 3 && farEnd) {
+            auto const holder = roll == 0 ? 0 : owner;
+            find(entry)->setPropertyValue(farEnd, Value::createElementValue(farEnd, find(holder)));
+            holder ? expected_.insert(relation, owner, entry, 0) : expected_.leave(relation, entry);
+        } else if (roll < 5 && property->isOrdered()) {
+            changeOrder(static_cast<GenericSequenceInterface&>(collection), entries, entry);
+        } else if (roll < 8) {
+            collection.genericAdd(find(entry));
+            expected_.insert(relation, owner, entry, entries.size());
+        } else if (roll < 10) {
+            collection.genericRemove(find(entry));
+            if (auto const at = std::ranges::find(entries, entry); at != entries.end())
+                entries.erase(at);
+        } else if (roll < 11) {
+            collection.genericClear();
+            entries.clear();
+        } else {
+            auto const stranger = find(entry)->getMetaClass()->instantiateBuilder(Model::create());
+            EXPECT_THAT([&] { collection.genericAdd(stranger->create({})); },
+                        Raises("CannotCreateCrossModelAssociation"));
+        }
+    }
+
+    void changeOrder(GenericSequenceInterface& sequence, Ids& entries, Id entry) {
+        auto const index = below(entries.size() + 1);
+        auto const at = entries.begin() + std::ptrdiff_t(index);
+        if (auto const roll = below(4); roll < 2) {
+            roll == 0 ? sequence.genericInsert(find(entry), index)
+                      : sequence.genericEnsureAt(find(entry), index);
+            entries.insert(at, entry);
+        } else if (at == entries.end()) {
+            EXPECT_THAT([&] { sequence.genericRemoveAt(index); }, Raises("InvalidValue"));
+        } else if (roll == 2) {
+            sequence.genericReplace(find(entry), index);
+            *at = entry;
+        } else {
+            sequence.genericRemoveAt(index);
+            entries.erase(at);
+        }
+    }
+
+    void compare() {
+        ASSERT_EQ(model_->getElementCount(), expected_.elements.size());
+        for (auto& [id, expected] : expected_.elements) {
+            auto const element = find(id);
+            ASSERT_TRUE(element) << "element " << id;
+            for (auto const number : numbers) {
+                if (!expected.metaClass->conformsTo(propertyOf(number)->getOwningType())) continue;
+                ASSERT_EQ(element->getPropertyValue(propertyOf(number)).getValue<double>(),
+                          expected.number);
+            }
+        }
+        for (std::size_t relation = 0; relation < std::size(relations); ++relation)
+            compare(relation);
+    }
+
+    void compare(std::size_t relation) {
+        auto const& property = propertyOf(relations[relation]);
+        SCOPED_TRACE(testing::Message() << "relation " << relation);
+        std::map<Id, Id> holders;
+        for (auto& [id, expected] : expected_.elements) {
+            if (expected.metaClass != property->getOwningType()) continue;
+            Ids actual;
+            for (auto const& entry : collectionOf(find(id), property).getAllValuesAndProxies()) {
+                actual.push_back(idOf(entry));
+                holders[idOf(entry)] = id;
+                ASSERT_EQ(bool(entry), expected_.elements.contains(idOf(entry)));
+            }
+            if (!property->isOrdered()) std::ranges::sort(actual);
+            ASSERT_EQ(actual, expected.entries[relation]) << "element " << id;
+        }
+        for (auto const& [id, expected] : expected_.elements) {
+            if (expected.metaClass != property->getType()) continue;
+            if (property->isContainment()) {
+                ASSERT_EQ(idOf(find(id)->container()), holders[id]) << "element " << id;
+            }
+            if (auto const& farEnd = property->getOpposite()) {
+                ASSERT_EQ(idOf(find(id)->getPropertyValue(farEnd).getValue<ModelElement>()),
+                          holders[id])
+                    << "element " << id;
+            }
+        }
+    }
+
+    std::mt19937 random_;
+    Model model_ = Model::create();
+    Expected expected_;
+    Id lastId_ = 0;
+};
+
+class Seeded : public testing::TestWithParam<unsigned> {};
+
+TEST_P(Seeded, RandomWorkKeepsBothEndsInStepAndRollsBackExactly) {
+    SCOPED_TRACE(testing::Message() << "seed " << GetParam());
+    RandomWork(GetParam()).run(400);
+}
+
+INSTANTIATE_TEST_SUITE_P(Abuse, Seeded, testing::Range(0U, 16U));
+
+}  // namespace

@@ -32,18 +32,20 @@ std::optional<Array> immediateValue(Word word, Name type) {
     return std::nullopt;
 }
 
-/// The inputs of one member as words, and the converted arrays that some of the words point to.
+/// Makes the inputs of one member fit their types, and keeps the converted ones alive.
 class Inputs {
 public:
-    Inputs(COSClass const& owner, COSMemberInfo const& member) noexcept
-        : owner_(owner), member_(member) {}
+    Inputs(std::string_view className, std::string_view member) noexcept
+        : className_(className), member_(member) {}
 
-    void addValue(Array const& value, Name type) {
+    Array const& fitValue(Array const& value, Name type) {
         auto const preferred = makeInterned(std::string(type.text()).append(types::propertySuffix));
-        if (!tryAdd(value, type, {preferred, type})) refuse("its value", value, type);
+        if (auto const* fitting = tryFit(value, type, {preferred, type})) return *fitting;
+        refuse("its value", value, type);
     }
 
-    void addArguments(std::span<Array const> values, COSMethodSignature const& signature) {
+    std::vector<Word> fitArguments(std::span<Array const> values,
+                                   COSMethodSignature const& signature) {
         auto const& declared = signature.inputs();
         if (values.size() < signature.requiredInputs() || values.size() > declared.size()) {
             auto takes = std::to_string(signature.requiredInputs());
@@ -51,36 +53,34 @@ public:
                 takes += " to " + std::to_string(declared.size());
             qvErrMsgId(errors::key_WrongInputCount(path(), takes, std::to_string(values.size())));
         }
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            if (!tryAdd(values[i], declared[i], {declared[i]}))
-                refuse("input " + std::to_string(i + 1), values[i], declared[i]);
-        }
-    }
 
-    std::span<Word const> words() const noexcept { return words_; }
+        std::vector<Word> words;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            auto const* fitting = tryFit(values[i], declared[i], {declared[i]});
+            if (!fitting) refuse("input " + std::to_string(i + 1), values[i], declared[i]);
+            words.push_back(toWord(*fitting, declared[i]));
+        }
+        return words;
+    }
 
 private:
-    bool tryAdd(Array const& value, Name type, std::initializer_list<Name> conversionTargets) {
-        if (types::fits(value, type.text())) {
-            words_.push_back(toWord(value, type));
-            return true;
-        }
-        for (auto const target : conversionTargets) {
+    Array const* tryFit(Array const& value, Name type, std::initializer_list<Name> targets) {
+        if (types::fits(value, type.text())) return &value;
+        for (auto const target : targets) {
             if (auto converted = convert(value, target))
-                return tryAdd(*converted_.emplace_back(std::move(converted)), type, {});
+                return tryFit(*converted_.emplace_back(std::move(converted)), type, {});
         }
-        return false;
+        return nullptr;
     }
 
-    std::string path() const { return joinNames(owner_.getName().text(), member_.getName()); }
+    std::string path() const { return joinNames(className_, member_); }
 
     [[noreturn]] void refuse(std::string_view input, Array const& value, Name type) const {
         qvErrMsgId(errors::key_WrongInputType(path(), input, type.text(), value.describe()));
     }
 
-    COSClass const& owner_;
-    COSMemberInfo const& member_;
-    std::vector<Word> words_;
+    std::string_view className_;
+    std::string_view member_;
     std::vector<ArrayPtr> converted_;
 };
 
@@ -88,9 +88,9 @@ private:
 Word run(COSClass const& owner, COSMethodInfo const& method, std::span<Array const> values,
          Word output, COSClient const& client) {
     auto const& signature = method.getMethodSignature();
-    Inputs inputs(owner, method);
-    inputs.addArguments(values, signature);
-    Call call{client, signature.output().empty() ? 0 : 1, &output, inputs.words()};
+    Inputs inputs(owner.getName().text(), method.getName());
+    auto const words = inputs.fitArguments(values, signature);
+    Call call{client, signature.output().empty() ? 0 : 1, &output, words};
     method.invoke(call);
     return output;
 }
@@ -114,9 +114,9 @@ void writeProperty(COSClass const& owner, COSPropInfo const& property, COSInterf
     if (!isWritable(property))
         qvErrMsgId(errors::key_ReadOnlyProperty(owner.getName().text(), property.getName()));
 
-    Inputs inputs(owner, property);
-    inputs.addValue(value, property.getDataType());
-    property.set(&object, inputs.words().front());
+    auto const type = property.getDataType();
+    Inputs inputs(owner.getName().text(), property.getName());
+    property.set(&object, toWord(inputs.fitValue(value, type), type));
 }
 
 Array invokeMethod(COSClass const& owner, COSMethodInfo const& method,
@@ -129,6 +129,11 @@ Array invokeMethod(COSClass const& owner, COSMethodInfo const& method,
     if (auto immediate = immediateValue(word, type)) return std::move(*immediate);
     auto const result = matrix::from_telvar(word.toArray());
     return result ? std::move(*result) : Array();
+}
+
+Array convertForProperty(std::string_view className, std::string_view property, Name type,
+                         Array const& value) {
+    return Inputs(className, property).fitValue(value, type);
 }
 
 bool isWritable(COSPropInfo const& property) {

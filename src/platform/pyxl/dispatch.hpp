@@ -20,6 +20,10 @@ void writeProperty(COSClass const& owner, COSPropInfo const& property, COSInterf
 Array invokeMethod(COSClass const& owner, COSMethodInfo const& method,
                    std::span<Array const> inputs);
 
+/// The value as the setter of a property of this type would get it. Raises "WrongInputType".
+Array convertForProperty(std::string_view className, std::string_view property, Name type,
+                         Array const& value);
+
 bool isWritable(COSPropInfo const& property);
 
 }  // namespace pyxl

@@ -30,6 +30,17 @@ struct HostType<bool> {
 };
 
 template <>
+struct HostType<std::int32_t> {
+    static std::string_view name() noexcept { return types::int32Scalar; }
+    static std::int32_t toHost(std::int32_t value) noexcept { return value; }
+};
+
+template <>
+struct HostType<void> {
+    static std::string_view name() noexcept { return {}; }
+};
+
+template <>
 struct HostType<std::u16string> {
     static std::string_view name() noexcept { return types::stringScalar; }
     static ArrayPtr toHost(std::u16string const& text) { return qvCreateString_UTF16(text); }

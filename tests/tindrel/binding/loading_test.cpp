@@ -1,0 +1,82 @@
+// Each case runs in a process of its own, in which the library has not been loaded yet.
+#include <platform/pyxl/package.hpp>
+#include <tindrel/binding/loaded.hpp>
+
+#include <dlfcn.h>
+
+#include <latch>
+#include <thread>
+
+namespace hosted {
+namespace {
+
+using pyxl::COSPackage;
+
+void inFreshProcess(void (*scenario)()) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT((scenario(), std::exit(testing::Test::HasFailure())), testing::ExitedWithCode(0),
+                "");
+}
+
+auto* functionIn(void* library, char const* name) {
+    return reinterpret_cast<void (*)()>(dlsym(library, name));
+}
+
+TEST(Loading, RegistersOnceHoweverManyCallAtOnce) {
+    inFreshProcess([] {
+        ASSERT_EQ(dlopen(MODEL_LIBRARY, RTLD_NOW | RTLD_NOLOAD), nullptr);
+        auto* const initialize = functionIn(dlopen(MODEL_LIBRARY, RTLD_NOW), entryPoint);
+        EXPECT_EQ(COSPackage::getPackage("Tindrel.model"), nullptr);
+
+        std::array<COSPackage*, 8> seen{};
+        std::latch start(seen.size());
+        std::vector<std::jthread> callers;
+        for (auto& package : seen) {
+            callers.emplace_back([&] {
+                start.arrive_and_wait();
+                initialize();
+                package = COSPackage::getPackage("Tindrel.model");
+            });
+        }
+        callers.clear();
+
+        loadModelLibrary();
+        EXPECT_THAT(seen, testing::Each(COSPackage::getPackage("Tindrel.model")));
+        EXPECT_EQ(classes("Tindrel.model").size(), 13U);
+    });
+}
+
+TEST(Loading, InUsmModeReplacesThePackageUnderItsObjects) {
+    inFreshProcess([] {
+        setUsmMode(true);
+        loadModelLibrary();
+        auto const* parent = COSPackage::getPackage("Tindrel");
+        auto const* first = COSPackage::getPackage("Tindrel.model");
+        auto const model = construct("qz.zero.Model");
+        auto const side = construct(named("BlockSide"), {model});
+        auto const west = direction("West");
+
+        loadModelLibrary();
+        EXPECT_NE(COSPackage::getPackage("Tindrel.model"), first);
+        EXPECT_EQ(COSPackage::getPackage("Tindrel"), parent);
+        set(side, "Direction", "West");
+        EXPECT_EQ(get(side, "Direction"), west);
+        EXPECT_EQ(get(call(side, "createIntoConnectors"), "BlockSide"), side);
+    });
+}
+
+TEST(Loading, LeavesTheClassesUsableAfterTerminateAndClose) {
+    inFreshProcess([] {
+        void* const library = dlopen(MODEL_LIBRARY, RTLD_NOW);
+        functionIn(library, entryPoint)();
+        functionIn(library, "TLTerminate_diagram_tindrel_model")();
+        dlclose(library);
+
+        static auto const model = construct("qz.zero.Model");
+        static auto const block = construct(named("Block"), {model});
+        EXPECT_EQ(get(block, "Rect"), Array::row({0, 0, 0, 0}));
+    });
+}
+
+}  // namespace
+}  // namespace hosted

@@ -212,8 +212,9 @@ T Value::getValue() const {
     } else if constexpr (IsHandle<T>) {
         return payload_ ? T::narrow(*payloadAs<T>(payload_)) : T();
     } else {
-        // Containers of different C++ types can have the same meta type.
-        if (payload_ && *hooks_.payloadType != typeid(detail::Payload<T>)) {
+        // Containers of different C++ types, and live collections, can have the same meta type.
+        auto const* held = hooks_.payloadType;
+        if (payload_ && (!held || *held != typeid(detail::Payload<T>))) {
             reportIncompatibleValueType(*this);
         }
         return payload_ ? static_cast<T>(*payloadAs<T>(payload_)) : T();

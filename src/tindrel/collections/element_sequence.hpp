@@ -73,6 +73,17 @@ public:
     /// Every far end is brought in step before any entry leaves.
     void eraseRange(iterator first, iterator last);
 
+    // Steps of the members above. An `entry` is a reference to one of this sequence's own entries;
+    // any other raises "InvalidValue".
+
+    /// The change that `assignAt` makes once its checks have passed.
+    void replaceEntry(T const& entry, T const& element);
+    /// Puts a proxy's element in its place, unannounced. In a two-way reference, only an element
+    /// that holds the owner at its own end.
+    void resolveProxyAt(T const& entry) const;
+    /// The upkeep before a range is erased. The entries stay.
+    void detachRange(iterator first, iterator last);
+
     /// From now on `contains` asks a filter before it scans. The filter does not learn of elements
     /// that come by resolving a proxy or by copying another sequence.
     void attachBloomFilter();
@@ -90,15 +101,13 @@ public:
 private:
     friend iterator;
 
-    void replaceEntry(std::size_t index, T const& element);
-    void resolveProxyAt(std::size_t index) const;
-    void detachRange(iterator first, iterator last);
-
     /// Checked and resolved.
     T const& entryAt(std::size_t index) const;
     ModelElement const& rawAt(std::size_t index) const noexcept { return this->entries_[index]; }
     /// `size()` when absent.
     std::size_t indexOf(ModelElement const& element) const noexcept;
+    std::size_t indexOfEntry(T const& entry) const;
+    void checkRange(iterator first, iterator last) const;
     void addToFilter(ModelElement const& entry);
     void removeFromFilter(ModelElement const& entry);
 

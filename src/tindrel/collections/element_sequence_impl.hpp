@@ -6,6 +6,7 @@
 #include <tindrel/collections/element_sequence.hpp>
 
 #include <algorithm>
+#include <functional>
 
 namespace qz::zero {
 
@@ -31,7 +32,7 @@ ElementSequence<T>::~ElementSequence() = default;
 template <class T>
 T const& ElementSequence<T>::entryAt(std::size_t index) const {
     this->checkIndex(index, this->size());
-    resolveProxyAt(index);
+    resolveProxyAt(this->entries_[index]);
     return this->entries_[index];
 }
 
@@ -43,10 +44,27 @@ std::size_t ElementSequence<T>::indexOf(ModelElement const& element) const noexc
 }
 
 template <class T>
+std::size_t ElementSequence<T>::indexOfEntry(T const& entry) const {
+    T const* const first = this->entries_.data();
+    if (std::less()(&entry, first) || !std::less()(&entry, first + this->size())) {
+        reportException(qz0::messages::InvalidValue());
+    }
+    return static_cast<std::size_t>(&entry - first);
+}
+
+template <class T>
+void ElementSequence<T>::checkRange(iterator first, iterator last) const {
+    this->checkIndex(last.indexIn(*this), this->size() + 1);
+    this->checkIndex(first.indexIn(*this), last.indexIn(*this) + 1);
+}
+
+template <class T>
 bool ElementSequence<T>::contains(T const& element) const {
     ModelElement const& entry = element;
     if (!entry || entry->isProxy()) return false;
-    if (auto const* opposite = this->getOpposite(); opposite && !opposite->isMany()) {
+    // No far end knows of a detached copy.
+    auto const* opposite = this->getOwner() ? this->getOpposite() : nullptr;
+    if (opposite && !opposite->isMany()) {
         auto const holder = entry->getPropertyValue(meta::Property(opposite));
         return holder.template getValue<ModelElement>().get() == this->getOwner();
     }
@@ -74,7 +92,7 @@ std::vector<ModelElement> ElementSequence<T>::getAllValuesAndProxies() const {
 template <class T>
 void ElementSequence<T>::add(T const& element) {
     if (!element) return;
-    ModelElement const entry = element;
+    ModelElement const entry = element;  // NOLINT(performance-unnecessary-copy-initialization)
     this->checkCompatibleModel(entry.get());
     if (unique_ && contains(element)) return;
 
@@ -105,7 +123,7 @@ auto ElementSequence<T>::insertAt(iterator position, T const& element) -> iterat
     }
 
     this->change([&] {
-        logged::insertAt(*this, this->entries_, index, element);
+        logged::insertAt(*this, this->entries_, index, T::assume(entry));
         this->linkFarEnd(entry);
         if (!entry->isProxy()) addToFilter(entry);
     });
@@ -114,24 +132,27 @@ auto ElementSequence<T>::insertAt(iterator position, T const& element) -> iterat
 
 template <class T>
 void ElementSequence<T>::assignAt(iterator position, T const& element) {
-    if (derefResolved(position) == element) return;
+    auto const& entry = derefResolved(position);
+    if (entry == element) return;
     if (!element) reportException(qz0::messages::CannotAddNonExistentObject());
     if (unique_ && contains(element)) reportException(qz0::messages::CannotAddSecondObject());
-    replaceEntry(position.indexIn(*this), element);
+    replaceEntry(entry, element);
 }
 
 template <class T>
-void ElementSequence<T>::replaceEntry(std::size_t index, T const& element) {
-    ModelElement const entry = element;
-    this->checkCompatibleModel(entry.get());
+void ElementSequence<T>::replaceEntry(T const& entry, T const& element) {
+    auto const index = indexOfEntry(entry);
+    ModelElement const added = element;
+    this->checkCompatibleModel(&*added);
     this->change([&] {
         ModelElement const old = entryAt(index);
+        if (old == added) return;
         bool const proxiesHaveFarEnds = !this->getOpposite();
-        if (proxiesHaveFarEnds || !entry->isProxy()) this->linkFarEnd(entry);
+        if (proxiesHaveFarEnds || !added->isProxy()) this->linkFarEnd(added);
         if (proxiesHaveFarEnds || !old->isProxy()) this->unlinkFarEnd(old);
         if (!old->isProxy()) removeFromFilter(old);
-        if (!entry->isProxy()) addToFilter(entry);
-        logged::assignAt(*this, this->entries_, index, T::assume(entry));
+        if (!added->isProxy()) addToFilter(added);
+        logged::assignAt(*this, this->entries_, index, T::assume(added));
     });
 }
 
@@ -146,9 +167,8 @@ auto ElementSequence<T>::eraseAt(iterator position) -> iterator {
 
 template <class T>
 void ElementSequence<T>::eraseRange(iterator first, iterator last) {
+    checkRange(first, last);
     auto const from = first.indexIn(*this), to = last.indexIn(*this);
-    this->checkIndex(to, this->size() + 1);
-    this->checkIndex(from, to + 1);
     this->change([&] {
         if (this->getOpposite() || this->isComposite() || filter_) detachRange(first, last);
         if (from != to) logged::eraseRange(*this, this->entries_, from, to);
@@ -157,6 +177,7 @@ void ElementSequence<T>::eraseRange(iterator first, iterator last) {
 
 template <class T>
 void ElementSequence<T>::detachRange(iterator first, iterator last) {
+    checkRange(first, last);
     for (; first != last; ++first) {
         this->unlinkFarEnd(*first);
         removeFromFilter(*first);
@@ -176,7 +197,8 @@ void ElementSequence<T>::basicRemove(ModelElement const& element) {
 // Proxies
 
 template <class T>
-void ElementSequence<T>::resolveProxyAt(std::size_t index) const {
+void ElementSequence<T>::resolveProxyAt(T const& entry) const {
+    auto const index = indexOfEntry(entry);
     if (!rawAt(index)->isProxy()) return;
     auto const element = this->resolveProxy(rawAt(index));
     if (!element) return;
@@ -186,20 +208,22 @@ void ElementSequence<T>::resolveProxyAt(std::size_t index) const {
 
 template <class T>
 void ElementSequence<T>::resolveAll() {
-    for (std::size_t i = 0; i < this->size(); ++i) resolveProxyAt(i);
+    for (auto const& entry : this->entries_) resolveProxyAt(entry);
 }
 
 template <class T>
 void ElementSequence<T>::resolveLocal() {
-    for (std::size_t i = 0; i < this->size(); ++i) {
-        if (auto const id = rawAt(i)->getProxyId(); id && id->isLocal()) resolveProxyAt(i);
+    for (auto const& entry : this->entries_) {
+        auto const id = static_cast<ModelElement const&>(entry)->getProxyId();
+        if (id && id->isLocal()) resolveProxyAt(entry);
     }
 }
 
 template <class T>
 void ElementSequence<T>::replaceProxy(ModelElement const& resolved, std::size_t index) {
     this->checkIndex(index, this->size());
-    this->checkCompatibleModel(&*resolved);
+    if (!this->checkFits(resolved)) return;
+    this->checkCompatibleModel(resolved.get());
     this->atomically([&] {
         logged::assignAt(*this, this->entries_, index, T::assume(resolved));
         this->linkFarEnd(rawAt(index));

@@ -59,6 +59,8 @@ public:
     iterator eraseElement(iterator position);
     /// Every far end is brought in step before any element leaves.
     void eraseRange(iterator first, iterator last);
+    /// A step of `eraseRange`: the upkeep alone. The elements stay.
+    void detachElements(iterator first, iterator last);
 
     std::vector<ModelElement> getAllValues() const override;
     void basicAdd(ModelElement const& element) override;
@@ -67,8 +69,6 @@ public:
 
 private:
     friend class WrapperInterface<UnorderedElementSet>;
-
-    void detachElements(iterator first, iterator last);
 
     WrapperInterface<UnorderedElementSet> interface_{*this};
 };

@@ -55,6 +55,8 @@ auto UnorderedElementSet<T>::eraseElement(iterator position) -> iterator {
 
 template <class T>
 void UnorderedElementSet<T>::eraseRange(iterator first, iterator last) {
+    // An observer that reads the set must not move elements in, which would reorder the range.
+    ProxyMap::Hold const hold(this->proxies_);
     this->change([&] {
         detachElements(first, last);
         while (first != last) first = logged::erase(*this, this->entries_, first);

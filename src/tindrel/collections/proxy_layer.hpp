@@ -32,7 +32,7 @@ public:
 
     /// The proxy is found by the element's id; the index plays no part.
     void replaceProxy(ModelElement const& resolved, std::size_t) override {
-        if (proxies_.empty()) return;
+        if (!this->checkFits(resolved) || proxies_.empty()) return;
         auto const id = resolved->getPersistentProxyId(true);
         if (!proxies_.contains(id)) return;
         this->checkCompatibleModel(resolved.get());

@@ -45,7 +45,7 @@ void ProxyMap::assign(ReferenceCollection const& set, ProxyMap const& other) {
 
 void ProxyMap::eraseIf(ReferenceCollection const& set,
                        std::function<bool(ModelElement const&)> const& isReplaced) {
-    if (!map_) return;
+    if (!map_ || holds_ > 0) return;
     for (auto entry = map_->cbegin(); entry != map_->cend();) {
         entry = isReplaced(entry->second) ? logged::erase(set, *map_, entry) : std::next(entry);
     }

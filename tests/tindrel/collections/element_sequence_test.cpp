@@ -1,0 +1,334 @@
+#include "collection_test.hpp"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using namespace Tindrel::model;
+using Connectors = qz::zero::ElementSequence<Connector>;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+static_assert(std::ranges::random_access_range<Connectors>);
+
+class ElementSequence : public support::CollectionTest {
+protected:
+    static void fill(Connectors& sequence, std::initializer_list<Connector> connectors) {
+        for (auto const& connector : connectors) sequence.add(connector);
+    }
+    static qz::zero::GenericSequenceInterface& generic(Connectors& sequence) {
+        return dynamic_cast<qz::zero::GenericSequenceInterface&>(*sequence.getGenericInterface());
+    }
+
+    Connector a = make<Connector>(), b = make<Connector>(), c = make<Connector>();
+    ConnectorGroup group = make<ConnectorGroup>();
+    Line line = make<Line>();
+    Connectors& plain = group->getConnectorsMutable();
+
+    // No property of the model is a sequence of these kinds.
+    Connectors unique{group.get(), true, meta.connectorGroupConnectors, {}};
+    Connectors twoWay{line.get(), true, meta.lineConnectors, meta.connectorLine};
+};
+
+TEST_F(ElementSequence, KeepsOrderAndDuplicates) {
+    EXPECT_THAT(announcedBy([&] { plain.add(a); }),
+                ElementsAre("begin", "begin", "changing connectors", "commit", "commit"));
+    fill(plain, {b, {}, makeDestroyed<Connector>(), a});
+    EXPECT_THAT(plain, ElementsAre(a, b, a));
+
+    EXPECT_EQ(announcedBy([&] { EXPECT_EQ(plain.insertAt(plain.begin(), c), plain.begin()); }),
+              changesOf("connectors"));
+    EXPECT_EQ(plain.insertAt(plain.begin(), {}), plain.end());
+    plain.assignAt(plain.begin() + 1, b);
+    EXPECT_THAT(plain, ElementsAre(c, b, b, a));
+    EXPECT_EQ(std::ranges::count(plain, b), 2);
+
+    EXPECT_EQ(*plain.eraseAt(plain.begin()), b);
+    auto const afterLast = plain.eraseAt(plain.end() - 1);
+    EXPECT_EQ(afterLast, plain.end());
+    EXPECT_TRUE(plain.contains(b));
+    EXPECT_FALSE(plain.contains(a));
+
+    fill(plain, {a, c});
+    plain.eraseRange(plain.begin() + 1, plain.end() - 1);
+    EXPECT_THAT(plain, ElementsAre(b, c));
+}
+
+TEST_F(ElementSequence, TakesOneOfItsOwnEntriesWhileItGrows) {
+    fill(plain, {a, b});
+    plain.add(*plain.begin());
+    plain.insertAt(plain.begin(), plain.begin()[1]);
+    generic(plain).genericEnsureAt(plain.begin()[1], 0);
+    EXPECT_THAT(plain, ElementsAre(a, b, a, b, a));
+}
+
+TEST_F(ElementSequence, AUniqueOnePassesOverWhatItHolds) {
+    fill(unique, {a, b, c});
+    auto const changeNothing = [&] {
+        unique.add(a);
+        EXPECT_EQ(unique.insertAt(unique.begin(), c), unique.begin() + 2);
+        unique.assignAt(unique.begin(), a);
+    };
+    EXPECT_THAT(announcedBy(changeNothing), IsEmpty());
+    EXPECT_THAT(unique, ElementsAre(a, b, c));
+
+    auto const proxy = proxyForAbsent<Connector>();
+    fill(unique, {proxy, proxy});
+    EXPECT_EQ(unique.insertAt(unique.begin(), proxy), unique.begin() + 3);
+    unique.basicAdd(a);
+    EXPECT_THAT(unique, ElementsAre(a, b, c, proxy, proxy, a));
+}
+
+TEST_F(ElementSequence, ARefusedChangeAnnouncesNothing) {
+    fill(unique, {a, b});
+    auto& erased = generic(unique);
+    auto const foreign = Connector::create(unrelatedModel, {});
+    auto const destroyed = makeDestroyed<Connector>();
+    auto const crossModel = "CannotCreateCrossModelAssociation";
+    auto const wrongClass = "CannotAddIncompatibleTypes";
+
+    std::pair<char const*, std::function<void()>> const cases[] = {
+        {"CannotAddNonExistentObject", [&] { unique.assignAt(unique.begin(), {}); }},
+        {"CannotAddNonExistentObject", [&] { unique.assignAt(unique.begin(), destroyed); }},
+        {"CannotAddSecondObject", [&] { erased.genericReplace(b, 0); }},
+        {crossModel, [&] { unique.add(foreign); }},
+        {crossModel, [&] { erased.genericInsert(foreign, 0); }},
+        {crossModel, [&] { erased.genericReplace(foreign, 0); }},
+        {crossModel, [&] { unique.replaceProxy(foreign, 0); }},
+        {wrongClass, [&] { unique.genericAdd(line); }},
+        {wrongClass, [&] { unique.genericRemove(line); }},
+        {wrongClass, [&] { erased.genericInsert(line, 0); }},
+        {wrongClass, [&] { erased.genericReplace(line, 0); }},
+        {wrongClass, [&] { erased.genericEnsureAt(line, 0); }},
+        {wrongClass, [&] { unique.replaceProxy(line, 0); }},
+        {"CannotCastIncompatibleTypes", [&] { unique.copyContents(line->getConnectors()); }},
+        {"InvalidValue", [&] { erased.genericEnsureAt(a, 2); }},
+        {"InvalidValue", [&] { unique.eraseRange(unique.end(), unique.begin()); }},
+        {"InvalidValue", [&] { unique.insertAt(plain.begin(), c); }},
+        {"InvalidValue", [&] { unique.replaceEntry(a, c); }},
+    };
+    for (auto const& refusal : cases) {
+        EXPECT_TRUE(refuses(refusal.first, refusal.second)) << "case " << &refusal - cases;
+    }
+    EXPECT_THAT(unique, ElementsAre(a, b));
+}
+
+TEST_F(ElementSequence, AnIndexOutOfRangeIsRefused) {
+    fill(plain, {a, b});
+    auto& erased = generic(plain);
+    for (std::size_t const index : {std::size_t{2}, std::size_t{1} << 32, SIZE_MAX - 1}) {
+        SCOPED_TRACE(index);
+        EXPECT_TRUE(refuses("InvalidValue", [&] { erased.genericAt(index); }));
+        EXPECT_TRUE(refuses("InvalidValue", [&] { erased.genericReplace(c, index); }));
+        EXPECT_TRUE(refuses("InvalidValue", [&] { erased.genericRemoveAt(index); }));
+        EXPECT_TRUE(refuses("InvalidValue", [&] { plain.replaceProxy(c, index); }));
+        EXPECT_TRUE(refuses("InvalidValue", [&] { erased.genericInsert(c, index + 1); }));
+        EXPECT_TRUE(refuses("InvalidValue", [&] { erased.genericEnsureAt(c, index + 1); }));
+    }
+    EXPECT_THAT(plain, ElementsAre(a, b));
+}
+
+TEST_F(ElementSequence, EnsureAtInsertsOrExchanges) {
+    fill(unique, {a, b});
+    EXPECT_EQ(announcedBy([&] { generic(unique).genericEnsureAt(c, 2); }),
+              changesOf("connectors", 2));
+    EXPECT_EQ(announcedBy([&] { generic(unique).genericEnsureAt(c, 0); }), changesOf("connectors"));
+    EXPECT_THAT(unique, ElementsAre(c, b, a));
+}
+
+TEST_F(ElementSequence, FindsAndRemovesTheFirstOccurrence) {
+    auto& erased = generic(plain);
+    EXPECT_TRUE(erased.isSequenceInterface());
+    fill(plain, {a, b, a, b});
+    erased.genericRemove(a);
+    plain.basicRemove(b);
+    EXPECT_THAT(plain, ElementsAre(a, b));
+    EXPECT_EQ(erased.genericIndexOf(b), 1);
+    EXPECT_TRUE(erased.genericContains(b));
+    for (auto const& other : std::vector<ModelElement>{c, line, {}}) {
+        EXPECT_EQ(erased.genericIndexOf(other), -1);
+        EXPECT_FALSE(erased.genericContains(other));
+    }
+
+    auto const changeNothing = [&] {
+        erased.genericRemove(c);
+        plain.basicRemove(c);
+        erased.genericReplace({}, 0);
+        erased.genericEnsureAt({}, 0);
+    };
+    EXPECT_THAT(announcedBy(changeNothing), IsEmpty());
+    EXPECT_EQ(announcedBy([&] { erased.genericClear(), erased.genericClear(); }),
+              changesOf("connectors", 2));
+    EXPECT_THAT(plain, IsEmpty());
+}
+
+TEST_F(ElementSequence, CopyingKeepsTheOrderAndSurvivesItself) {
+    fill(plain, {b, a, b});
+    plain.copyContents(plain);
+    twoWay.add(c);
+    twoWay.copyContents(plain);
+    EXPECT_THAT(twoWay, ElementsAre(b, a, b));
+    EXPECT_FALSE(a->hasLine());
+    EXPECT_EQ(c->getLine(), line);
+}
+
+TEST_F(ElementSequence, KeepsTheOppositeEndInStep) {
+    auto const lines = [&] { return std::array{a->getLine(), b->getLine(), c->getLine()}; };
+    twoWay.add(a);
+    twoWay.insertAt(twoWay.begin(), b);
+    EXPECT_THAT(lines(), ElementsAre(line, line, Line()));
+    twoWay.assignAt(twoWay.begin(), c);
+    twoWay.replaceEntry(*twoWay.begin(), c);
+    EXPECT_THAT(lines(), ElementsAre(line, Line(), line));
+    twoWay.eraseAt(twoWay.begin());
+    EXPECT_THAT(lines(), ElementsAre(line, Line(), Line()));
+
+    twoWay.add(proxyFor(b));
+    twoWay.replaceProxy(b, 1);
+    EXPECT_THAT(lines(), ElementsAre(line, line, Line()));
+    generic(twoWay).genericClear();
+    EXPECT_THAT(lines(), testing::Each(Line()));
+}
+
+TEST_F(ElementSequence, ASingleOppositeEndAnswersForMembershipExceptInADetachedCopy) {
+    twoWay.add(a);
+    twoWay.basicAdd(b);
+    c->basicSetLine(line);
+    EXPECT_FALSE(twoWay.contains(b));
+    EXPECT_TRUE(twoWay.contains(c));
+
+    Connectors detached(nullptr, true, meta.lineConnectors, meta.connectorLine);
+    fill(detached, {a, b, a});
+    EXPECT_THAT(detached, ElementsAre(a, b));
+}
+
+TEST_F(ElementSequence, KeepsContainersInStep) {
+    auto const diagram = make<Diagram>(), other = make<Diagram>();
+    qz::zero::ElementSequence<Line> lines(diagram.get(), true, meta.diagramLines, {});
+    auto const replaced = make<Line>(), erased = make<Line>(), moved = make<Line>();
+    other->getLinesMutable().add(line);
+    for (auto const& entry : {replaced, erased, moved}) lines.add(entry);
+    EXPECT_TRUE(moved->isContainedBy(diagram.get(), meta.diagramLines));
+
+    lines.assignAt(lines.begin(), line);
+    lines.eraseAt(lines.begin() + 1);
+    other->getLinesMutable().add(moved);
+    EXPECT_THAT(lines, ElementsAre(line));
+    EXPECT_THAT(other->getLines(), ElementsAre(moved));
+    EXPECT_TRUE(replaced->isTopLevel() && erased->isTopLevel());
+
+    diagram->destroy();
+    EXPECT_FALSE(line);
+    EXPECT_THAT(lines, IsEmpty());
+}
+
+TEST_F(ElementSequence, RefusesToContainItsOwnContainer) {
+    auto const diagram = make<Diagram>();
+    diagram->getLinesMutable().add(line);
+    qz::zero::ElementSequence<Element> contents(line.get(), true, meta.diagramLines, {});
+    EXPECT_TRUE(refuses("CircularContainment", [&] { contents.add(diagram); }));
+}
+
+TEST_F(ElementSequence, ReadingResolvesAProxyInItsPlace) {
+    auto const absent = proxyForAbsent<Connector>();
+    fill(plain, {proxyFor(a), absent, proxyFor(b)});
+    EXPECT_EQ(generic(plain).genericSize(), 3U);
+    EXPECT_EQ(generic(plain).genericIndexOf(a), -1);
+    EXPECT_EQ(generic(plain).genericIndexOf(absent), 1);
+    EXPECT_FALSE(plain.contains(a) || plain.contains(absent));
+
+    EXPECT_THAT(announcedBy([&] { EXPECT_EQ(generic(plain).genericAt(0), a); }), IsEmpty());
+    EXPECT_EQ(plain.elementAt(plain.begin() + 1), absent);
+    EXPECT_THAT(stored(plain), ElementsAre(a, absent, proxyFor(b)));
+    EXPECT_THAT(plain.getAllValues(), ElementsAre(a, b));
+    EXPECT_THAT(stored(plain), ElementsAre(a, absent, b));
+
+    auto const arrived = Connector::create(siblingModel, absent->getUuid());
+    EXPECT_TRUE(
+        refuses("CannotAddNonExistentObject", [&] { plain.assignAt(++plain.begin(), {}); }));
+    EXPECT_THAT(stored(plain), ElementsAre(a, arrived, b));
+}
+
+TEST_F(ElementSequence, EachWayOfResolvingTakesItsOwnProxies) {
+    fill(plain, {proxyFor(a), proxyFor(b, true), proxyFor(c), proxyFor(c)});
+    plain.resolveLocal();
+    EXPECT_THAT(stored(plain), ElementsAre(proxyFor(a), b, proxyFor(c), proxyFor(c)));
+    EXPECT_FALSE(plain.basicContainsProxyTo(b));
+    EXPECT_TRUE(plain.basicContainsProxyTo(c));
+    EXPECT_THAT(stored(plain), ElementsAre(proxyFor(a), b, c, proxyFor(c)));
+
+    twoWay.copyContents(plain);
+    c->basicSetLine(line);
+    twoWay.resolveAll();
+    EXPECT_THAT(stored(twoWay), ElementsAre(proxyFor(a), b, c, c));
+    plain.resolveAll();
+    EXPECT_THAT(stored(plain), ElementsAre(a, b, c, c));
+}
+
+TEST_F(ElementSequence, AFilterFollowsEveryChangeAndItsUndoing) {
+    unique.add(a);
+    unique.attachBloomFilter();
+    unique.add(b);
+    unique.insertAt(unique.begin(), c);
+    auto const replacement = make<Connector>();
+    abandon([&] {
+        unique.assignAt(unique.begin(), replacement);
+        EXPECT_TRUE(unique.contains(replacement));
+        unique.basicRemove(a);
+        generic(unique).genericClear();
+    });
+    for (auto const& connector : {a, b, c}) EXPECT_TRUE(unique.contains(connector));
+    EXPECT_FALSE(unique.contains(replacement));
+}
+
+TEST_F(ElementSequence, AFilterForgetsWhatIsRemovedUnlessItsCountersHaveFilled) {
+    qz::zero::SaturatedBloomFilter filter;
+    auto const uuid = a->getUuid();
+    filter.add(uuid);
+    filter.remove(uuid);
+    filter.remove(uuid);
+    EXPECT_FALSE(filter.contains(uuid));
+
+    for (int i = 0; i < 300; ++i) filter.add(uuid);
+    for (int i = 0; i < 299; ++i) filter.remove(uuid);
+    EXPECT_TRUE(filter.contains(uuid));
+}
+
+TEST_F(ElementSequence, AnAbandonedChangeRestoresEntriesOrderProxiesAndFarEnds) {
+    auto const added = make<Connector>(), proxy = proxyFor(c);
+    fill(twoWay, {a, proxy, b});
+    fill(plain, {b, a, added});
+    c->basicSetLine(line);
+
+    std::function<void()> const changes[] = {
+        [&] { twoWay.add(make<Connector>()); },
+        [&] { twoWay.insertAt(twoWay.begin(), added); },
+        [&] { twoWay.assignAt(twoWay.begin() + 1, make<Connector>()); },
+        [&] { generic(twoWay).genericEnsureAt(b, 0); },
+        [&] { twoWay.eraseAt(twoWay.begin() + 1); },
+        [&] { twoWay.basicRemove(a); },
+        [&] { twoWay.resolveAll(); },
+        [&] { twoWay.basicContainsProxyTo(c); },
+        [&] { twoWay.replaceProxy(c, 1); },
+        [&] { twoWay.copyContents(plain); },
+        [&] { generic(twoWay).genericBasicClear(), twoWay.basicAdd(b), twoWay.basicAdd(a); },
+        [&] {
+            generic(twoWay).genericClear(), fill(twoWay, {b, added});
+        },
+    };
+    for (auto const& first : changes) {
+        for (auto const& second : changes) {
+            SCOPED_TRACE(testing::Message() << &first - changes << " then " << &second - changes);
+            abandon([&] {
+                first();
+                second();
+            });
+            ASSERT_THAT(stored(twoWay), ElementsAre(a, proxy, b));
+            ASSERT_THAT((std::array{a->getLine(), b->getLine(), c->getLine(), added->getLine()}),
+                        ElementsAre(line, line, line, Line()));
+        }
+    }
+}
+
+}  // namespace

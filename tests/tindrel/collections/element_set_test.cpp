@@ -1,0 +1,358 @@
+#include "collection_test.hpp"
+
+#include <platform/foundation/messages.hpp>
+
+#include <functional>
+
+namespace {
+
+using namespace Tindrel::model;
+using qz::zero::UnorderedElementSet;
+using support::RaisesMessage;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+/// Runs a function whenever a collection is about to change.
+class BeforeChange : public qz::zero::ModelObserver {
+public:
+    explicit BeforeChange(std::function<void()> action) : action_(std::move(action)) {}
+
+private:
+    void modifyingCollection(qz::zero::AbstractOwnedCollection const&) override { action_(); }
+
+    std::function<void()> action_;
+};
+
+class ElementSet : public support::CollectionTest {
+protected:
+    Connector a = make<Connector>(), b = make<Connector>(), c = make<Connector>();
+    Line line = make<Line>();
+    Problem problem = make<Problem>();
+    UnorderedElementSet<Connector>& twoWay = line->getConnectorsMutable();
+    UnorderedElementSet<Element>& oneWay = problem->getElementsToStraightenMutable();
+    qz::zero::GenericCollectionInterface& generic = *twoWay.getGenericInterface();
+};
+
+TEST_F(ElementSet, HoldsEachValidElementOnce) {
+    auto const [position, isNew] = twoWay.add(a);
+    EXPECT_TRUE(isNew);
+    EXPECT_EQ(*position, a);
+
+    auto const destroyed = makeDestroyed<Connector>();
+    auto const addNothing = [&] {
+        EXPECT_EQ(twoWay.add(a), std::pair(twoWay.find(a), false));
+        EXPECT_EQ(twoWay.add({}), std::pair(twoWay.end(), false));
+        EXPECT_EQ(twoWay.add(destroyed), std::pair(twoWay.end(), false));
+    };
+    EXPECT_THAT(announcedBy(addNothing), IsEmpty());
+    EXPECT_THAT(twoWay, ElementsAre(a));
+}
+
+TEST_F(ElementSet, KeepsTheOppositeEndInStep) {
+    Events const change{"begin", "changing Connectors", "modifying Connector 1", "commit"};
+    EXPECT_EQ(announcedBy([&] { twoWay.add(a); }), change);
+    EXPECT_EQ(a->getLine(), line);
+
+    auto const other = make<Line>();
+    auto& others = other->getConnectorsMutable();
+    others.add(*twoWay.begin());
+    EXPECT_EQ(a->getLine(), other);
+    EXPECT_THAT(twoWay, IsEmpty());
+
+    EXPECT_EQ(announcedBy([&] { EXPECT_EQ(others.eraseElement(others.begin()), others.end()); }),
+              change);
+    EXPECT_FALSE(a->hasLine());
+}
+
+TEST_F(ElementSet, KeepsContainersInStepOnlyWhereItContains) {
+    auto const first = make<Diagram>(), second = make<Diagram>();
+    first->getLinesMutable().add(line);
+    EXPECT_TRUE(line->isContainedBy(first.get(), meta.diagramLines));
+
+    second->getLinesMutable().add(line);
+    EXPECT_THAT(first->getLines(), IsEmpty());
+    oneWay.add(line);
+    oneWay.genericRemove(line);
+    EXPECT_EQ(line->container(), second);
+
+    second->getLinesMutable().genericRemove(line);
+    EXPECT_TRUE(line->isTopLevel());
+}
+
+TEST_F(ElementSet, ErasesARangeInOneChange) {
+    auto const side = make<BlockSide>();
+    auto& set = side->getConnectorsMutable();
+    for (auto const& connector : {a, b, c}) set.add(connector);
+    auto const kept = *set.begin();
+
+    EXPECT_EQ(announcedBy([&] { set.eraseRange(set.end(), set.end()); }), changesOf("Connectors"));
+    EXPECT_THAT(announcedBy([&] { set.eraseRange(std::next(set.begin()), set.end()); }),
+                ElementsAre("begin", "changing Connectors", "modifying Connector 2",
+                            "modifying Connector 2", "commit"));
+    EXPECT_THAT(set, ElementsAre(kept));
+    for (auto const& connector : {a, b, c}) EXPECT_EQ(connector->hasBlockSide(), connector == kept);
+}
+
+TEST_F(ElementSet, ADestroyedElementOfAOneWayReferenceCanBeErasedOnlyByPosition) {
+    oneWay.add(a);
+    a->destroy();
+    oneWay.genericRemove(a);
+    ASSERT_THAT(oneWay, ElementsAre(a));
+    oneWay.eraseElement(oneWay.find(a));
+    EXPECT_THAT(oneWay, IsEmpty());
+}
+
+TEST_F(ElementSet, ARefusedChangeAnnouncesNothing) {
+    twoWay.add(a);
+    auto const side = make<BlockSide>();
+    auto const foreign = Connector::create(unrelatedModel, {});
+    auto const sibling = Connector::create(siblingModel, {});
+    auto const crossModel = "CannotCreateCrossModelAssociation";
+
+    EXPECT_TRUE(refuses(crossModel, [&] { twoWay.add(foreign); }));
+    EXPECT_TRUE(refuses(crossModel, [&] { side->getConnectorsMutable().add(sibling); }));
+    EXPECT_TRUE(refuses("CannotAddIncompatibleTypes", [&] { twoWay.genericAdd(line); }));
+    EXPECT_TRUE(refuses("CannotAddIncompatibleTypes", [&] { twoWay.replaceProxy(line, 0); }));
+    EXPECT_TRUE(refuses("CannotCastIncompatibleTypes", [&] { twoWay.copyContents(oneWay); }));
+    EXPECT_TRUE(refuses("InvalidValue", [&] { twoWay.eraseElement(twoWay.end()); }));
+    EXPECT_THAT(twoWay, ElementsAre(a));
+    EXPECT_TRUE(twoWay.add(sibling).second);
+
+    line->destroy();
+    EXPECT_TRUE(refuses("ElementNoLongerValid", [&] { twoWay.add(b); }));
+}
+
+TEST_F(ElementSet, BasicMembersLeaveFarEndsAndProxiesAlone) {
+    auto const proxy = proxyForAbsent<Connector>();
+    twoWay.add(a);
+    auto const changeAndRepeat = [&] {
+        for (int i = 0; i < 2; ++i) {
+            twoWay.basicAddWithProxy(b);
+            twoWay.basicAddWithProxy(proxy);
+            twoWay.basicRemove(a);
+        }
+    };
+    EXPECT_EQ(announcedBy(changeAndRepeat), changesOf("Connectors", 6));
+    EXPECT_THAT(stored(twoWay), ElementsAre(b, proxy));
+    EXPECT_EQ(a->getLine(), line);
+    EXPECT_FALSE(b->hasLine());
+
+    twoWay.add(c);
+    EXPECT_THAT(announcedBy([&] { generic.genericBasicClear(); }),
+                ElementsAre("changing Connectors"));
+    EXPECT_THAT(stored(twoWay), ElementsAre(proxy));
+    EXPECT_EQ(c->getLine(), line);
+}
+
+TEST_F(ElementSet, CopyingTakesElementsAndProxiesAndSurvivesItself) {
+    auto const proxy = proxyForAbsent<Connector>();
+    twoWay.add(a);
+    twoWay.add(proxy);
+    twoWay.copyContents(twoWay);
+    twoWay.basicCopyValues(twoWay);
+
+    UnorderedElementSet<Connector> copy(nullptr, meta.lineConnectors, meta.connectorLine);
+    copy.add(b);
+    copy.add(proxyFor(c));
+    copy.copyContents(twoWay);
+    EXPECT_EQ(a->getLine(), line);
+
+    generic.genericClear();
+    EXPECT_THAT(stored(twoWay), IsEmpty());
+    EXPECT_FALSE(a->hasLine());
+    EXPECT_THAT(stored(copy), ElementsAre(a, proxy));
+
+    copy.copyContents(make<Line>()->getConnectors());
+    EXPECT_THAT(stored(copy), IsEmpty());
+}
+
+TEST_F(ElementSet, TheGenericInterfaceChecksTheClass) {
+    EXPECT_FALSE(generic.isSequenceInterface() || generic.isMapInterface() ||
+                 generic.isMultimapInterface());
+    EXPECT_EQ(oneWay.getCollectionType(), meta.element);
+    oneWay.genericAdd(line);
+    EXPECT_THAT(oneWay, ElementsAre(line));
+
+    generic.genericEnsureAt(a, 7);
+    EXPECT_EQ(generic.genericSize(), 1U);
+    EXPECT_TRUE(generic.genericContains(a));
+    for (auto const& other : std::vector<ModelElement>{b, line, {}}) {
+        EXPECT_FALSE(generic.genericContains(other));
+    }
+
+    qz0::messages::CannotAddIncompatibleTypes const wrongClass(u"model.Line", u"model.Connector");
+    EXPECT_THAT([&] { generic.genericAdd(line); }, RaisesMessage(wrongClass));
+    EXPECT_THAT([&] { generic.genericRemove(line); }, RaisesMessage(wrongClass));
+
+    auto const changeNothing = [&, destroyed = makeDestroyed<Line>()] {
+        generic.genericAdd({});
+        generic.genericAdd(destroyed);
+        generic.genericRemove({});
+        generic.genericRemove(b);
+    };
+    EXPECT_THAT(announcedBy(changeNothing), IsEmpty());
+}
+
+TEST_F(ElementSet, KeepsProxiesApart) {
+    auto const proxy = proxyForAbsent<Connector>();
+    EXPECT_THAT(announcedBy([&] { generic.genericRemove(proxy); }), IsEmpty());
+
+    EXPECT_EQ(twoWay.add(proxy), std::pair(twoWay.end(), false));
+    twoWay.add(Connector::narrow(siblingModel->getProxy(meta.connector, *proxy->getProxyId())));
+    twoWay.resolveAll();
+    EXPECT_TRUE(twoWay.empty());
+    EXPECT_EQ(generic.genericSize(), 0U);
+    EXPECT_FALSE(generic.genericContains(proxy));
+    EXPECT_FALSE(proxy->hasLine());
+
+    twoWay.add(a);
+    EXPECT_THAT(twoWay.getAllValues(), ElementsAre(a));
+    EXPECT_THAT(stored(twoWay), ElementsAre(a, proxy));
+    EXPECT_EQ(announcedBy([&] { generic.genericRemove(proxy); }), changesOf("Connectors"));
+    EXPECT_THAT(stored(twoWay), ElementsAre(a));
+}
+
+TEST_F(ElementSet, APropertyMayForbidProxiesIntoOtherModels) {
+    auto const property = qz::zero::meta::Property::create(unrelatedModel, {});
+    property->setForbidsCrossModel(true);
+    UnorderedElementSet<Connector> set(problem.get(), property, {});
+
+    EXPECT_TRUE(refuses("CannotCreateCrossModelAssociation", [&] { set.add(proxyFor(a)); }));
+    set.add(proxyFor(a, true));
+    EXPECT_THAT(stored(set), ElementsAre(proxyFor(a, true)));
+}
+
+TEST_F(ElementSet, AProxyResolvesUnannouncedOnceItsElementIsThere) {
+    auto const proxy = proxyForAbsent<Connector>();
+    oneWay.add(proxy);
+    oneWay.add(proxyFor(a));
+    oneWay.add(a);
+    auto const arrived = Connector::create(siblingModel, proxy->getUuid());
+
+    EXPECT_THAT(announcedBy([&] { oneWay.resolveAll(); }), IsEmpty());
+    EXPECT_THAT(stored(oneWay), UnorderedElementsAre(a, arrived, proxyFor(a)));
+}
+
+TEST_F(ElementSet, ResolveAllAsksTheFarEndAndResolveLocalOnlyTheId) {
+    for (auto const& proxy : {proxyFor(a), proxyFor(b, true), proxyFor(c)}) twoWay.add(proxy);
+    a->basicSetLine(line);
+    UnorderedElementSet<Connector> detached(nullptr, meta.lineConnectors, {});
+    detached.copyContents(twoWay);
+
+    twoWay.resolveAll();
+    EXPECT_THAT(stored(twoWay), UnorderedElementsAre(a, proxyFor(b, true), proxyFor(c)));
+    twoWay.resolveLocal();
+    EXPECT_THAT(stored(twoWay), UnorderedElementsAre(a, b, proxyFor(c)));
+    EXPECT_FALSE(b->hasLine());
+
+    detached.resolveAll();
+    EXPECT_THAT(detached, IsEmpty());
+    detached.resolveLocal();
+    EXPECT_THAT(detached, ElementsAre(b));
+}
+
+TEST_F(ElementSet, AnElementTakesItsProxysPlaceOnlyIfItIsNew) {
+    for (auto const& connector : {a, b, c}) twoWay.add(proxyFor(connector));
+    twoWay.basicAdd(c);
+    auto const stranger = make<Connector>();
+
+    EXPECT_THAT(announcedBy([&] { twoWay.replaceProxy(a, 99); }),
+                ElementsAre("modifying Connector 1"));
+    EXPECT_EQ(a->getLine(), line);
+    EXPECT_TRUE(twoWay.basicContainsProxyTo(b));
+    for (auto const& connector : {b, c, stranger}) {
+        twoWay.replaceProxy(connector, 0);
+        EXPECT_FALSE(twoWay.basicContainsProxyTo(connector));
+        EXPECT_FALSE(connector->hasLine());
+    }
+    EXPECT_THAT(stored(twoWay), UnorderedElementsAre(a, b, c, proxyFor(c)));
+}
+
+TEST_F(ElementSet, AnObserverThatReadsTheSetDoesNotDisturbAnErasure) {
+    oneWay.add(a);
+    oneWay.add(b);
+    for (int i = 0; i < 100; ++i) oneWay.add(proxyFor(make<Connector>()));
+    model->setObserver(std::make_shared<BeforeChange>([&] { problem->getElementsToStraighten(); }));
+
+    abandon([&] {
+        oneWay.getGenericInterface()->genericClear();
+        EXPECT_THAT(stored(oneWay), IsEmpty());
+    });
+    oneWay.eraseElement(oneWay.begin());
+    EXPECT_EQ(problem->getElementsToStraighten().size(), 101U);
+}
+
+TEST_F(ElementSet, AnAbandonedChangeRestoresEntriesProxiesAndFarEnds) {
+    auto const other = make<Line>();
+    auto const proxy = proxyFor(c, true), pending = proxyFor(b);
+    twoWay.add(a);
+    twoWay.add(proxy);
+    twoWay.add(pending);
+    b->setLine(other);
+
+    std::function<void()> const changes[] = {
+        [&] { twoWay.add(b); },
+        [&] { twoWay.add(proxyFor(a)); },
+        [&] { twoWay.resolveLocal(); },
+        [&] { twoWay.replaceProxy(b, 0); },
+        [&] { twoWay.basicContainsProxyTo(c); },
+        [&] { twoWay.genericRemove(a); },
+        [&] { twoWay.genericRemove(proxy); },
+        [&] { twoWay.copyContents(other->getConnectors()); },
+        [&] { twoWay.basicClear(); },
+        [&] { generic.genericClear(); },
+        [&] {
+            for (int i = 0; i < 100; ++i) twoWay.add(make<Connector>());
+        },
+    };
+    // In pairs, because one change's undo step must survive what the next does to the containers.
+    for (auto const& first : changes) {
+        for (auto const& second : changes) {
+            SCOPED_TRACE(testing::Message() << &first - changes << " then " << &second - changes);
+            abandon([&] {
+                first();
+                second();
+            });
+            ASSERT_THAT(stored(twoWay), UnorderedElementsAre(a, proxy, pending));
+            ASSERT_THAT(other->getConnectors(), ElementsAre(b));
+            ASSERT_THAT((std::array{a->getLine(), b->getLine(), c->getLine()}),
+                        ElementsAre(line, other, Line()));
+        }
+    }
+}
+
+TEST_F(ElementSet, AChangeThatFailsAtTheFarEndIsTakenBack) {
+    auto const sibling = Connector::create(siblingModel, {});
+    twoWay.add(a);
+    twoWay.add(proxyFor(sibling));
+    {
+        qz::zero::Model::Freezer const freezer(siblingModel);
+        EXPECT_THROW(twoWay.add(sibling), std::exception);
+        EXPECT_THROW(twoWay.replaceProxy(sibling, 0), std::exception);
+    }
+    EXPECT_THAT(stored(twoWay), ElementsAre(a, proxyFor(sibling)));
+
+    twoWay.add(sibling);
+    qz::zero::Model::Freezer const freezer(siblingModel);
+    EXPECT_THROW(generic.genericClear(), std::exception);
+    EXPECT_THAT(stored(twoWay), UnorderedElementsAre(a, sibling, proxyFor(sibling)));
+    EXPECT_EQ(a->getLine(), line);
+}
+
+TEST_F(ElementSet, OneApartFromItsOwnerMayDieInATransactionOrOutliveTheModel) {
+    auto const diagram = make<Diagram>();
+    abandon([&] {
+        UnorderedElementSet<Line>(diagram.get(), meta.diagramLines, {}).add(line);
+        EXPECT_EQ(line->container(), diagram);
+    });
+    EXPECT_TRUE(line->isTopLevel());
+
+    UnorderedElementSet<Line> set(Diagram::create(unrelatedModel, {}).get(), meta.diagramLines, {});
+    set.add(Line::create(unrelatedModel, {}));
+    unrelatedModel = {};
+    EXPECT_FALSE(*set.begin());
+    EXPECT_TRUE(refuses("ElementNoLongerValid", [&] { set.basicClear(); }));
+}
+
+}  // namespace

@@ -29,6 +29,7 @@ void Storage::revertUnchanged(ModelElement::Impl* element) {
         element->containmentFeature() != oldFeature_) {
         return;
     }
+    hasOldContainer_ = false;
     for (std::size_t index = 1; index < getCount(); ++index) {
         if (element->getPropertyByIndex(index)->isContainerEnd()) setChanged(index, false);
     }

@@ -40,7 +40,7 @@ void TransactionCoordinator::keepValue(ModelElement::Impl& element, std::size_t 
 
 std::size_t TransactionCoordinator::open(Model::Impl& model) {
     marks_.push_back({steps_.size(), Mark::State::Open});
-    if (marks_.size() == 1) hold(model);
+    if (marks_.size() == 1) opener_ = Model(&model);
     return marks_.size() - 1;
 }
 
@@ -64,6 +64,8 @@ void TransactionCoordinator::close(std::size_t mark) noexcept {
     steps_.clear();
     if (steps_.capacity() > stepsWorthKeepingRoomFor) steps_ = std::vector<UndoStep>();
 
+    // A model that goes away opens transactions on its siblings, so both fields are vacated first.
+    auto const opener = std::move(opener_);
     for (auto* model = std::exchange(heldModels_, nullptr); model;) {
         std::exchange(model, model->nextHeld_)->removeRef();
     }

@@ -90,7 +90,7 @@ private:
     void rollBack(std::size_t mark) noexcept;
     /// May release the last model, and this coordinator with it.
     void close(std::size_t mark) noexcept;
-    /// Keeps a model alive until no transaction is open.
+    /// Keeps a model that has lost its last handle alive until no transaction is open.
     void hold(Model::Impl& model) noexcept;
     std::unique_ptr<Storage, ReturnToSpares> borrowStorage(ModelElement::Impl const& element);
 
@@ -98,6 +98,7 @@ private:
     std::size_t spareCount_ = 0;
     std::vector<UndoStep> steps_;
     std::vector<Mark> marks_;
+    Model opener_;                       // that of the outermost transaction
     Model::Impl* heldModels_ = nullptr;  // a list, through `Model::Impl::nextHeld_`
 };
 

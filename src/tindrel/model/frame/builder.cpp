@@ -34,8 +34,9 @@ ModelElement Builder::make(bool bare, Uuid const& uuid) {
     return element;
 }
 
-void Builder::initialise(Object& element) const {
-    for (auto const* row : table_.rows()) {
+void Builder::initialise(Impl& element) const {
+    // The element's rows, not the builder's: it may be of a superclass, and lack the other fields.
+    for (auto const* row : element.getTable().rows()) {
         if (isGiven(*row)) row->initialise(element, given_[row->index()]);
     }
 }

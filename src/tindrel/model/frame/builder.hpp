@@ -8,12 +8,14 @@
 
 namespace Tindrel::model::frame {
 
+class Impl;
+
 class Builder : public ModelElement::Builder {
 public:
     ModelElement doCreate(bool bare, Uuid const& uuid) override;
 
     /// Gives an object under construction the stored values that were set.
-    void initialise(Object& element) const;
+    void initialise(Impl& element) const;
     /// Creates the children in the order in which they were given, and adds them to the element.
     void createChildren(Object& element);
 

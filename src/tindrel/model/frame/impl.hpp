@@ -46,6 +46,8 @@ protected:
     bool isKeptInStorage(std::size_t index) const noexcept override;
 
 private:
+    friend class Builder;
+
     /// Rows take their element for change, because a read may resolve a proxy.
     Impl& self() const noexcept { return const_cast<Impl&>(*this); }
 };

@@ -1,0 +1,255 @@
+// References between the models of a constellation, and the proxies that outlast a model.
+
+#include "scene.hpp"
+
+namespace {
+
+using namespace Tindrel::model;
+using namespace scene;
+using support::Raises;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+// `line` has a connector in the far model, and `connector` its line there.
+class OtherModels : public SceneTest {
+protected:
+    OtherModels() {
+        connector->setLine(farLine);
+        farConnector->setLine(line);
+    }
+
+    Model sibling() const { return Model::create({}, constellation); }
+
+    template <class X>
+    static X again(Model const& home, X const& lost) {
+        return X::create(home, lost->getUuid());
+    }
+
+    static bool standsFor(ModelElement const& proxy, ModelElement const& lost) {
+        return proxy && proxy->isProxy() && proxy->getUuid() == lost->getUuid() &&
+               proxy->getMetaClass() == lost->getMetaClass();
+    }
+
+    void expectSevered() const {
+        EXPECT_TRUE(standsFor(connector->getLine(), farLine));
+        EXPECT_THAT(line->getConnectors(), IsEmpty());
+        auto const entries = line->getConnectors().getAllValuesAndProxies();
+        ASSERT_EQ(entries.size(), 1U);
+        EXPECT_TRUE(standsFor(entries[0], farConnector));
+    }
+
+    /// Looks at the far ends first, so that no read of the near ends can have done the linking.
+    void expectLinkedTo(Line const& otherLine, Connector const& otherConnector) const {
+        EXPECT_THAT(otherLine->getConnectors(), ElementsAre(connector));
+        EXPECT_EQ(otherConnector->getLine(), line);
+        EXPECT_EQ(connector->getLine(), otherLine);
+        EXPECT_THAT(line->getConnectors().getAllValuesAndProxies(), ElementsAre(otherConnector));
+    }
+
+    Model far = sibling();
+    Line farLine = Line::create(far, {});
+    Connector farConnector = Connector::create(far, {});
+};
+
+TEST_F(OtherModels, AChangeAcrossModelsIsAbandonedAtBothEnds) {
+    abandon([&] {
+        connector->setLine(line);
+        farConnector->destroy();
+        EXPECT_FALSE(farLine->hasConnectors());
+        EXPECT_THAT(line->getConnectors(), ElementsAre(connector));
+    });
+    expectLinkedTo(farLine, farConnector);
+}
+
+TEST_F(OtherModels, TwoWayReferencesBecomeProxiesAndOneWayReferencesTestFalse) {
+    problem->getLinesMutable().add(farLine);
+    far = {};
+    expectSevered();
+    EXPECT_TRUE(connector->hasLine());
+    EXPECT_THAT(line->getBlockSides(), IsEmpty());
+    EXPECT_THAT([&] { connector->getLine()->getBlockSides(); }, Raises("CannotModifyProxy"));
+    EXPECT_THAT([&] { connector->getLine()->destroy(); }, Raises("CannotModifyProxy"));
+
+    EXPECT_FALSE(farLine);
+    EXPECT_THAT(problem->getLines(), UnorderedElementsAre(line, farLine));
+    EXPECT_EQ(farLine->getRefCount(), 2);
+    EXPECT_EQ(farConnector->getRefCount(), 1);
+}
+
+TEST_F(OtherModels, LinksReturnWithTheirElementsInAnyModelAndAsOftenAsNeeded) {
+    far = {};
+    for (int i = 0; i < 2; ++i) {
+        expectSevered();
+        auto const next = sibling();
+        expectLinkedTo(again(next, farLine), again(next, farConnector));
+    }
+    expectLinkedTo(Line::Builder(model).create(farLine->getUuid()), again(model, farConnector));
+}
+
+TEST_F(OtherModels, AllConnectorsOfALostLineShareItsProxyAndReturnToIt) {
+    auto const second = make<Connector>();
+    second->setLine(farLine);
+    far = {};
+    EXPECT_EQ(second->getLine(), connector->getLine());
+    EXPECT_THAT(again(model, farLine)->getConnectors(), UnorderedElementsAre(connector, second));
+}
+
+TEST_F(OtherModels, AnotherClassOrAnotherConstellationResolvesNothing) {
+    far = {};
+    Connector::create(model, farLine->getUuid());
+    Line::create(model, farConnector->getUuid());
+    auto const stranger = Model::create({}, qz::zero::ModelConstellation::create());
+    EXPECT_FALSE(again(stranger, farLine)->hasConnectors());
+    expectSevered();
+}
+
+TEST_F(OtherModels, ALinkThatWasGivenUpDoesNotReturn) {
+    far = {};
+    connector->setLine({});
+    line->destroy();
+    EXPECT_FALSE(again(model, farLine)->hasConnectors());
+    EXPECT_FALSE(again(model, farConnector)->hasLine());
+    EXPECT_TRUE(connector->getLine().isEmpty());
+}
+
+TEST_F(OtherModels, ATwinThatIsAlreadyThereTakesOverUnlessItIsLinkedElsewhere) {
+    auto const twins = sibling();
+    auto const twinLine = again(twins, farLine), ownLine = Line::create(twins, {});
+    auto const twinConnector = again(twins, farConnector);
+    twinConnector->setLine(ownLine);
+    far = {};
+    EXPECT_THAT(twinLine->getConnectors(), ElementsAre(connector));
+    EXPECT_EQ(connector->getLine(), twinLine);
+    EXPECT_THAT(line->getConnectors(), IsEmpty());
+    EXPECT_EQ(twinConnector->getLine(), ownLine);
+}
+
+TEST_F(OtherModels, AnAbandonedTransactionBringsTheProxiesBackAndTheyStillResolve) {
+    far = {};
+    abandon([&] { expectLinkedTo(again(model, farLine), again(model, farConnector)); });
+    expectSevered();
+    abandon([&] {
+        connector->setLine(line);
+        diagram->destroy();
+    });
+    expectSevered();
+    expectLinkedTo(again(model, farLine), again(model, farConnector));
+}
+
+TEST_F(OtherModels, AModelDroppedDuringASiblingsTransactionGoesWhenThatEnds) {
+    abandon([&] {
+        connector->setLine({});
+        farConnector->destroy();
+        far = {};
+        EXPECT_TRUE(farLine);
+    });
+    EXPECT_FALSE(farLine);
+    expectSevered();
+}
+
+TEST_F(OtherModels, AModelReplacedWithinOneTransactionHandsItsLinksOver) {
+    auto transaction = model->beginTransaction(false);
+    far = sibling();
+    auto const newLine = again(far, farLine);
+    auto const newConnector = again(far, farConnector);
+    transaction.commit();
+    expectLinkedTo(newLine, newConnector);
+}
+
+TEST_F(OtherModels, LinkedModelsDroppedDuringOneTransactionAllGo) {
+    auto third = sibling();
+    auto const thirdConnector = Connector::create(third, {});
+    thirdConnector->setLine(farLine);
+    abandon([&] {
+        far = {};
+        third = {};
+    });
+    EXPECT_FALSE(farLine || thirdConnector);
+    expectSevered();
+    model = {};
+    EXPECT_FALSE(connector);
+    EXPECT_EQ(connector->getRefCount(), 1);
+    EXPECT_EQ(line->getRefCount(), 1);
+}
+
+TEST_F(OtherModels, ARefusedReflectiveWriteKeepsTheProxy) {
+    far = {};
+    auto const unrelated = Model::create();
+    auto const write = [&](Line const& target, Tag tag) {
+        connector->setPropertyValue(meta.connectorLine, valueOf(meta.connectorLine, target), tag);
+    };
+    for (auto const tag : {Tag::PUBLIC_ACCESS, Tag::IN_MEMORY_ONLY, Tag::NO_PROXY_RESOLVE}) {
+        EXPECT_THAT([&] { write(Line::create(unrelated, {}), tag); },
+                    Raises("CannotCreateCrossModelAssociation"));
+        expectSevered();
+        abandon([&] {
+            write(line, tag);
+            EXPECT_EQ(connector->getLine(), line);
+            EXPECT_THAT(line->getConnectors(), ElementsAre(connector));
+        });
+        expectSevered();
+    }
+}
+
+TEST_F(OtherModels, ReadingResolvesALineOnlyIfItHoldsTheConnectorAndTheTagAllows) {
+    auto const stored = [&](Tag tag) {
+        return connector->getPropertyValue(meta.connectorLine, tag).getValue<Line>();
+    };
+    auto const proxy = Line::assume(model->getProxy(meta.line, farLine->_getPersistentProxyId()));
+    connector->basicSetLine(proxy);
+    abandon([&] {
+        farLine->getConnectorsMutable().basicClear();
+        EXPECT_EQ(connector->getLine(), proxy);
+    });
+    abandon([&] { EXPECT_EQ(stored(Tag::PUBLIC_ACCESS), farLine); });
+    EXPECT_EQ(stored(Tag::IN_MEMORY_ONLY), proxy);
+    EXPECT_EQ(stored(Tag::NO_PROXY_RESOLVE), proxy);
+    EXPECT_THAT(announcedBy([&] { connector->getLine(); }), IsEmpty());
+    EXPECT_EQ(stored(Tag::NO_PROXY_RESOLVE), farLine);
+}
+
+TEST_F(OtherModels, GettersResolveSetsUnlessHeldBackAndPublicReflectionAlways) {
+    auto const holder = make<Problem>();
+    auto const absent = proxy<Bundle>();
+    holder->getBundlesMutable().add(absent);
+    holder->getSortedBundlesMutable().add(absent);
+    auto const found = again(far, absent);
+    auto const entries = [&](Property const& property) {
+        return collectionOf(holder, property).getAllValuesAndProxies();
+    };
+
+    abandon([&] {
+        Model::ResolutionHold const hold(model);
+        EXPECT_THAT(holder->getBundles(), IsEmpty());
+        for (auto const& property : {meta.problemBundles, meta.problemSortedBundles}) {
+            holder->getPropertyValue(property, Tag::IN_MEMORY_ONLY);
+            EXPECT_THAT(entries(property), ElementsAre(absent));
+            holder->getPropertyValue(property);
+            EXPECT_THAT(entries(property), ElementsAre(found));
+        }
+    });
+    EXPECT_FALSE(holder->hasBundles());
+    EXPECT_THAT(holder->getBundles(), ElementsAre(found));
+    EXPECT_THAT(holder->getSortedBundles().getAllValuesAndProxies(), ElementsAre(absent));
+}
+
+TEST_F(OtherModels, AGroupReadsItsFirstConnectorThroughItsProxy) {
+    auto const absent = proxy<Connector>();
+    group->getConnectorsMutable().assignAt(group->getConnectors().begin(), absent);
+    EXPECT_TRUE(group->getBlockSide().isEmpty());
+    again(model, absent)->setBlockSide(side);
+    EXPECT_EQ(group->getBlockSide(), side);
+}
+
+TEST_F(OtherModels, AConnectorForgetsAnInvalidLineOfAnotherModel) {
+    jxboost::optional<qz::zero::ProxyId> id;
+    farLine->convertReferencesToProxies(false, id);
+    EXPECT_FALSE(id || farLine->hasConnectors());
+    EXPECT_EQ(connector->getLine(), farLine);
+    far = {};
+    EXPECT_TRUE(connector->getLine().isEmpty());
+    EXPECT_EQ(farLine->getRefCount(), 1);
+}
+
+}  // namespace

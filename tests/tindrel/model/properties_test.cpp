@@ -1,0 +1,352 @@
+// The rules that every class shares, over tables of all classes and all their properties.
+
+#include "scene.hpp"
+
+#include <platform/foundation/messages.hpp>
+
+#include <cmath>
+#include <numeric>
+#include <set>
+
+namespace {
+
+using namespace Tindrel::model;
+using namespace scene;
+using support::Raises;
+using support::RaisesMessage;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Rect = diagram::RectTemplate<double>;
+
+class Properties : public SceneTest {
+protected:
+    /// A single-valued property, whose named setter is ready to write `other`.
+    struct Single {
+        ModelElement element;
+        Property property;
+        Value initial, other;
+        std::function<Value()> get;
+        std::function<void()> set;
+    };
+
+    template <class X, class T, class Get, class Set>
+    Single single(Property const& property, Get get, Set set, T const& initial, T const& other) {
+        auto const element = make<X>();
+        return {element,
+                property,
+                valueOf(property, initial),
+                valueOf(property, other),
+                [=] { return valueOf(property, std::invoke(get, *element)); },
+                [=] { std::invoke(set, *element, other); }};
+    }
+
+    std::vector<Single> storedValues() {
+        using O = Obstruction::Impl;
+        using S = BlockSide::Impl;
+        using C = Connector::Impl;
+        using H = Channel::Impl;
+        using P = Problem::Impl;
+        BlockSideToOrderedBundlesMap map;
+        map.addOrderedBundlesForBlockSide(side, {bundle});
+        Rect const flat{0, 0, 0, -4};
+        return {
+            single<Obstruction>(meta.obstructionRect, &O::getRect, &O::setRect, {}, flat),
+            single<Block>(meta.obstructionRect, &O::getRect, &O::setRect, {}, flat),
+            single<BlockSide>(meta.blockSideDirection, &S::getDirection, &S::setDirection,
+                              Direction::North, Direction::West),
+            single<BlockSide>(meta.blockSideEdgeBuffer, &S::getEdgeBuffer, &S::setEdgeBuffer, 0.0,
+                              1.5),
+            single<Connector>(meta.connectorPosition, &C::getPosition, &C::setPosition, 0.0, 1.5),
+            single<Connector>(meta.connectorIsMoveable, &C::getIsMoveable, &C::setIsMoveable, true,
+                              false),
+            single<Channel>(meta.channelStart, &H::getStart, &H::setStart, 0.0, 1.5),
+            single<Channel>(meta.channelEnd, &H::getEnd, &H::setEnd, 0.0, 1.5),
+            single<Channel>(meta.channelOriginalSize, &H::getOriginalSize, &H::setOriginalSize, 0.0,
+                            1.5),
+            single<Problem>(meta.problemBlockSideToOrderedBundlesMap,
+                            &P::getBlockSideToOrderedBundlesMap,
+                            &P::setBlockSideToOrderedBundlesMap, {}, map),
+        };
+    }
+
+    std::vector<Single> singles() {
+        using S = BlockSide::Impl;
+        using C = Connector::Impl;
+        using G = ConnectorGroup::Impl;
+        auto all = storedValues();
+        all.insert(all.end(),
+                   {single<BlockSide>(meta.blockSideBlock, &S::getBlock, &S::setBlock, {}, block),
+                    single<Connector>(meta.connectorLine, &C::getLine, &C::setLine, {}, line),
+                    single<Connector>(meta.connectorBlockSide, &C::getBlockSide, &C::setBlockSide,
+                                      {}, side),
+                    single<ConnectorGroup>(meta.connectorGroupBundle, &G::getBundle, &G::setBundle,
+                                           {}, bundle)});
+        return all;
+    }
+
+    struct Many {
+        ModelElement element;
+        Property property;
+        ModelElement entry;
+        std::function<ReferenceCollection const*(ModelElement const&)> get, getMutable;
+        std::function<bool()> has;
+    };
+
+    template <class X, class Entry, class Get, class GetMutable>
+    Many many(Property const& property, Get get, GetMutable getMutable,
+              bool (X::Impl::*has)() const) {
+        auto const through = [](auto getter) {
+            return
+                [=](ModelElement const& owner) { return &std::invoke(getter, *X::assume(owner)); };
+        };
+        auto const element = make<X>();
+        return {element, property, make<Entry>(), through(get), through(getMutable), [=] {
+                    return std::invoke(has, *element);
+                }};
+    }
+
+    std::vector<Many> collections() {
+        using B = Block::Impl;
+        using S = BlockSide::Impl;
+        using L = Line::Impl;
+        using D = Diagram::Impl;
+        using U = Bundle::Impl;
+        using G = ConnectorGroup::Impl;
+        using P = Problem::Impl;
+        return {
+            many<Block, BlockSide>(meta.blockBlockSides, &B::getBlockSides,
+                                   &B::getBlockSidesMutable, &B::hasBlockSides),
+            many<BlockSide, Connector>(meta.blockSideConnectors, &S::getConnectors,
+                                       &S::getConnectorsMutable, &S::hasConnectors),
+            many<Line, Connector>(meta.lineConnectors, &L::getConnectors, &L::getConnectorsMutable,
+                                  &L::hasConnectors),
+            many<Diagram, Block>(meta.diagramBlocks, &D::getBlocks, &D::getBlocksMutable,
+                                 &D::hasBlocks),
+            many<Diagram, Line>(meta.diagramLines, &D::getLines, &D::getLinesMutable, &D::hasLines),
+            many<Bundle, ConnectorGroup>(meta.bundleConnectorGroups, &U::getConnectorGroups,
+                                         &U::getConnectorGroupsMutable, &U::hasConnectorGroups),
+            many<ConnectorGroup, Connector>(meta.connectorGroupConnectors, &G::getConnectors,
+                                            &G::getConnectorsMutable, &G::hasConnectors),
+            many<Problem, Diagram>(meta.problemElementsToStraighten, &P::getElementsToStraighten,
+                                   &P::getElementsToStraightenMutable, &P::hasElementsToStraighten),
+            many<Problem, Line>(meta.problemLines, &P::getLines, &P::getLinesMutable, &P::hasLines),
+            many<Problem, Bundle>(meta.problemBundles, &P::getBundles, &P::getBundlesMutable,
+                                  &P::hasBundles),
+            many<Problem, Bundle>(meta.problemSortedBundles, &P::getSortedBundles,
+                                  &P::getSortedBundlesMutable, &P::hasSortedBundles),
+            many<Problem, Block>(meta.problemObstructions, &P::getObstructions,
+                                 &P::getObstructionsMutable, &P::hasObstructions),
+        };
+    }
+
+    ModelElement proxyOf(ModelElement const& element) const {
+        return model->getProxy(element->getMetaClass(), element->_getPersistentProxyId());
+    }
+
+    static std::string modifying(ModelElement const& element, Property const& property) {
+        return "modifying " + zq::i18n::ustring_to_utf8(element->getMetaClass()->getName()) + ' ' +
+               std::to_string(property->getPropertyIndex());
+    }
+};
+
+TEST_F(Properties, AreNumberedFromOneWithTheInheritedFirst) {
+    using Names = std::vector<std::u16string>;
+    std::pair<ModelElement, Names> const classes[] = {
+        {obstruction, {u"Rect"}},
+        {block, {u"Rect", u"BlockSides"}},
+        {side, {u"Block", u"Connectors", u"Direction", u"EdgeBuffer"}},
+        {connector, {u"Line", u"BlockSide", u"Position", u"IsMoveable"}},
+        {line, {u"Connectors"}},
+        {diagram, {u"Blocks", u"Lines"}},
+        {bundle, {u"connectorGroups"}},
+        {group, {u"bundle", u"connectors"}},
+        {channel, {u"Start", u"End", u"OriginalSize"}},
+        {problem,
+         {u"ElementsToStraighten", u"Lines", u"Bundles", u"SortedBundles", u"Obstructions",
+          u"BlockSideToOrderedBundlesMap"}},
+    };
+    for (auto const& [element, names] : classes) {
+        auto const& metaClass = element->getMetaClass();
+        SCOPED_TRACE(nameOf(metaClass));
+        auto const n = names.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            EXPECT_EQ(element->getPropertyByIndex(i + 1), metaClass->findProperty(names[i]));
+        }
+        EXPECT_TRUE(element->getPropertyByIndex(0).isEmpty());
+        EXPECT_TRUE(element->getPropertyByIndex(n + 1).isEmpty());
+        EXPECT_EQ(element->createChanges()->getCount(), n);
+        EXPECT_EQ(element->createStorage()->getCount(), n + 1);
+        EXPECT_EQ(metaClass->instantiateBuilder(model)->getSetProperties().size(), n + 1);
+    }
+}
+
+TEST_F(Properties, AnElementAnswersForThoseOfItsClassAndRefusesAllOthers) {
+    for (auto const& element : elements()) {
+        for (auto const& other : elements()) {
+            for (auto const& property : other->getMetaClass()->getOwnProperties()) {
+                SCOPED_TRACE(nameOf(element->getMetaClass()) + ", " + nameOf(property));
+                auto const value = other->getPropertyValue(property);
+                if (element->getMetaClass()->conformsTo(other->getMetaClass())) {
+                    EXPECT_TRUE(element->hasPropertyValue(property));
+                    EXPECT_TRUE(value.getType()->conformsTo(property->getType()));
+                    continue;
+                }
+                EXPECT_THAT([&] { element->hasPropertyValue(property); }, Raises("UnknownMember"));
+                EXPECT_THAT([&] { element->getPropertyValue(property); }, Raises("UnknownMember"));
+                EXPECT_THAT([&] { element->setPropertyValue(property, value); },
+                            Raises("UnknownMember"));
+            }
+        }
+    }
+}
+
+TEST_F(Properties, NamedMembersAndReflectionReachTheSameValue) {
+    for (auto const& row : singles()) {
+        SCOPED_TRACE(nameOf(row.property));
+        auto const reflected = [&] { return row.element->getPropertyValue(row.property); };
+        EXPECT_EQ(row.get(), row.initial);
+        EXPECT_EQ(reflected(), row.initial);
+        EXPECT_EQ(row.element->hasPropertyValue(row.property), !row.property->getOpposite());
+
+        EXPECT_THAT(announcedBy(row.set), Contains(modifying(row.element, row.property)).Times(1));
+        EXPECT_EQ(reflected(), row.other);
+        EXPECT_TRUE(row.element->hasPropertyValue(row.property));
+        EXPECT_THAT(announcedBy(row.set), IsEmpty());
+
+        abandon([&] {
+            row.element->setPropertyValue(row.property, row.initial);
+            EXPECT_EQ(row.get(), row.initial);
+        });
+        EXPECT_EQ(row.get(), row.other);
+    }
+}
+
+TEST_F(Properties, AStoredValueChangesInOneTransactionThatTouchesNothingElse) {
+    for (auto const& row : storedValues()) {
+        SCOPED_TRACE(nameOf(row.property));
+        State const before(row.element);
+        EXPECT_THAT(announcedBy(row.set),
+                    ElementsAre("begin", modifying(row.element, row.property), "commit"));
+        auto const after = State(row.element).values;
+        EXPECT_EQ(std::inner_product(after.begin(), after.end(), before.values.begin(), 0,
+                                     std::plus(), std::not_equal_to()),
+                  1);
+    }
+}
+
+TEST_F(Properties, AValueWithoutPayloadWritesZero) {
+    for (auto const& row : singles()) {
+        SCOPED_TRACE(nameOf(row.property));
+        bool const startsAtZero = row.property != meta.connectorIsMoveable;
+        if (startsAtZero) row.set();
+        row.element->setPropertyValue(row.property, Value(qz::zero::ValueMeta(row.property)));
+        EXPECT_EQ(row.get(), startsAtZero ? row.initial : row.other);
+    }
+}
+
+TEST_F(Properties, AValueOfAnotherTypeAndAWriteToAProxyAreRefusedUnannounced) {
+    Value const strays[] = {Value::create(meta.channel, channel),
+                            Value::create(meta.bundleMoveability, BundleMoveability::Moveable)};
+    for (auto const& row : singles()) {
+        SCOPED_TRACE(nameOf(row.property));
+        auto const proxy = proxyOf(row.element);
+        auto const events = announcedBy([&] {
+            for (auto const& stray : strays) {
+                EXPECT_THAT([&] { row.element->setPropertyValue(row.property, stray); },
+                            Raises("CannotCastIncompatibleTypes"));
+            }
+            for (auto const& value : {row.initial, row.other}) {
+                EXPECT_THAT([&] { proxy->setPropertyValue(row.property, value); },
+                            Raises("CannotModifyProxy"));
+            }
+        });
+        EXPECT_THAT(events, IsEmpty());
+        EXPECT_EQ(proxy->getPropertyValue(row.property), row.initial);
+    }
+}
+
+TEST_F(Properties, ZeroEqualsMinusZeroAndANaNEqualsNothing) {
+    EXPECT_THAT(announcedBy([&] { channel->setEnd(-0.0); }), IsEmpty());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_THAT(announcedBy([&] { channel->setEnd(std::nan("")); }),
+                    Contains("modifying Channel 2"));
+    }
+}
+
+TEST_F(Properties, DerivedOnesAreComputedOnEachReadAndCannotBeWritten) {
+    side->setDirection(Direction::East);
+    connector->setPosition(30);
+    auto const check = [](ModelElement const& element, Property const& property,
+                          std::u16string const& path, auto const& expected) {
+        SCOPED_TRACE(nameOf(property));
+        auto const value = valueOf(property, expected);
+        EXPECT_EQ(element->getPropertyValue(property), value);
+        EXPECT_THAT([&] { element->setPropertyValue(property, value); },
+                    RaisesMessage(qz0::messages::CannotSetReadOnlyProperty(path)));
+    };
+    check(side, meta.blockSideStart, u"model.BlockSide.Start", 20.0);
+    check(side, meta.blockSideEnd, u"model.BlockSide.End", 70.0);
+    check(side, meta.blockSideOffset, u"model.BlockSide.Offset", 110.0);
+    check(connector, meta.connectorGlobalPosition, u"model.Connector.GlobalPosition",
+          ::diagram::PointTemplate<double>{110, 30});
+    check(group, meta.connectorGroupIsMoveable, u"model.ConnectorGroup.IsMoveable", true);
+    check(bundle, meta.bundleIsMoveable, u"model.Bundle.IsMoveable", BundleMoveability::Moveable);
+    check(bundle, meta.bundleIsConnected, u"model.Bundle.IsConnected", false);
+    check(bundle, meta.bundleIsUnconnected, u"model.Bundle.IsUnconnected", true);
+}
+
+TEST_F(Properties, ACollectionIsOneLiveObjectThatCannotBeSet) {
+    for (auto const& row : collections()) {
+        SCOPED_TRACE(nameOf(row.property));
+        auto const value = row.element->getPropertyValue(row.property);
+        auto& live = value.getValue<ReferenceCollection&>();
+        EXPECT_EQ(row.get(row.element), &live);
+        EXPECT_EQ(row.getMutable(row.element), &live);
+        EXPECT_EQ(live.getCollectionProperty(), row.property);
+        EXPECT_THAT([&] { row.element->setPropertyValue(row.property, value); },
+                    Raises("CannotSetCollection"));
+
+        EXPECT_FALSE(row.has() || row.element->hasPropertyValue(row.property));
+        for (int i = 0; i < 2; ++i) live.genericAdd(row.entry);
+        EXPECT_TRUE(row.has() && row.element->hasPropertyValue(row.property));
+        EXPECT_EQ(live.getAllValues().size(), row.property->isOrdered() ? 2U : 1U);
+        EXPECT_EQ(row.entry->container(),
+                  row.property->isContainment() ? row.element : ModelElement());
+    }
+}
+
+TEST_F(Properties, OnlyReflectionReachesTheCollectionsOfAProxy) {
+    for (auto const& row : collections()) {
+        SCOPED_TRACE(nameOf(row.property));
+        auto const proxy = proxyOf(row.element);
+        EXPECT_THAT([&] { row.get(proxy); }, Raises("CannotModifyProxy"));
+        EXPECT_THAT([&] { row.getMutable(proxy); }, Raises("CannotModifyProxy"));
+        EXPECT_TRUE(collectionOf(proxy, row.property).empty());
+    }
+}
+
+TEST_F(Properties, AnInverseChangeOfACollectionStaysAtThatEndAndAnnouncesOnlyAnAdd) {
+    for (auto const& row : collections()) {
+        SCOPED_TRACE(nameOf(row.property));
+        State const entry(row.entry);
+        auto const announcement = Contains(modifying(row.element, row.property));
+        EXPECT_THAT(announcedBy([&] { row.element->inverseAdd(row.entry, row.property); }),
+                    announcement);
+        EXPECT_TRUE(row.has());
+        EXPECT_EQ(State(row.entry), entry);
+        EXPECT_THAT(announcedBy([&] { row.element->inverseRemove(row.entry, row.property); }),
+                    testing::Not(announcement));
+        EXPECT_FALSE(row.has());
+    }
+}
+
+TEST_F(Properties, EachClassHasATokenOfItsOwn) {
+    std::set const tokens{Element::Uuid(),        Obstruction::Uuid(), Block::Uuid(),
+                          BlockSide::Uuid(),      Connector::Uuid(),   Line::Uuid(),
+                          Diagram::Uuid(),        Bundle::Uuid(),      Channel::Uuid(),
+                          ConnectorGroup::Uuid(), Problem::Uuid()};
+    EXPECT_EQ(tokens.size(), 11U);
+}
+
+}  // namespace

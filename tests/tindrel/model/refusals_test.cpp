@@ -1,0 +1,119 @@
+// Misuse is answered with a message, before anything changes.
+
+#include "scene.hpp"
+
+namespace {
+
+using namespace Tindrel::model;
+using namespace scene;
+using support::Raises;
+
+class Refusals : public SceneTest {
+protected:
+    void expectRefused(char const* key, std::vector<std::function<void()>> const& misuses) const {
+        auto const before = state();
+        auto const count = model->getElementCount();
+        for (std::size_t i = 0; i < misuses.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_THAT(misuses[i], Raises(key));
+            EXPECT_EQ(state(), before);
+            EXPECT_EQ(model->getElementCount(), count);
+        }
+    }
+
+    /// The misuses of changing `target` and `end`, which are no longer valid.
+    void expectUnchangeable(BlockSide const& target, Connector const& end) const {
+        expectRefused("ElementNoLongerValid",
+                      {
+                          [&] { target->setEdgeBuffer(1); },
+                          [&] { target->setEdgeBuffer(target->getEdgeBuffer()); },
+                          [&] { target->setBlock(block); },
+                          [&] { target->setBlock({}); },
+                          [&] { target->basicSetBlock(block); },
+                          [&] { target->getConnectorsMutable().add(connector); },
+                          [&] { target->createIntoConnectors(Connector::Builder(), {}); },
+                          [&] { target->destroy(); },
+                          [&] { end->setLine(line); },
+                          [&] { end->setLine({}); },
+                      });
+    }
+};
+
+TEST_F(Refusals, AnEmptyHandle) {
+    expectRefused("EmptyHandle",
+                  {[] { Block()->getRect(); }, [] { Line()->destroy(); },
+                   [&] { block->getPropertyValue({}); },
+                   [&] { Block::Builder().setOrAdd({}, valueOf(meta.channelEnd, 1.0)); }});
+    expectRefused("CannotCreateWithoutModel", {[] { Block::create({}, {}); }});
+}
+
+TEST_F(Refusals, AChangeToADestroyedElement) {
+    auto const target = make<BlockSide>();
+    auto const end = target->createIntoConnectors(Connector::Builder(), {});
+    target->destroy();
+    expectUnchangeable(target, end);
+}
+
+TEST_F(Refusals, AChangeToAnElementWhoseModelIsGone) {
+    auto const target = BlockSide::create(Model::create({}, constellation), {});
+    auto const end = Connector::create(Model::create(), {});
+    expectUnchangeable(target, end);
+}
+
+TEST_F(Refusals, ALinkToAnElementThatIsNoLongerValid) {
+    auto const lostBlock = make<Block>();
+    auto const lostLine = Line::create(Model::create({}, constellation), {});
+    lostBlock->destroy();
+    Connector::Builder builder(model);
+    builder.doSetLine(lostLine);
+    expectRefused("ElementNoLongerValid",
+                  {[&] { side->setBlock(lostBlock); }, [&] { connector->setLine(lostLine); },
+                   [&] {
+                       side->setPropertyValue(meta.blockSideBlock,
+                                              valueOf(meta.blockSideBlock, lostBlock));
+                   },
+                   [&] { builder.create({}); }});
+}
+
+TEST_F(Refusals, ADestroyedElementPassedOffAsAnotherClass) {
+    channel->destroy();
+    auto const disguised = valueOf(meta.connectorLine, ModelElement(channel));
+    expectRefused("CannotCastIncompatibleTypes",
+                  {[&] { connector->setPropertyValue(meta.connectorLine, disguised); },
+                   [&] { Connector::Builder().setOrAdd(meta.connectorLine, disguised); }});
+}
+
+TEST_F(Refusals, AUuidThatTheModelAlreadyHas) {
+    auto const& taken = line->getUuid();
+    Line::Builder builder(model);
+    builder.doAddConnectors(connector);
+    expectRefused("DuplicateUuid",
+                  {[&] { Block::create(model, taken); }, [&] { builder.create(taken); },
+                   [&] { diagram->createIntoLines(builder, taken); }});
+    EXPECT_EQ(model->findElement(taken), line);
+}
+
+TEST_F(Refusals, ContainmentAcrossModelsAndReferencesAcrossConstellations) {
+    auto const sibling = Model::create({}, constellation), unrelated = Model::create();
+    auto const alone = Model::create();
+    expectRefused("CannotCreateCrossModelAssociation",
+                  {
+                      [&] { side->setBlock(Block::create(sibling, {})); },
+                      [&] { Block::create(sibling, {})->getBlockSidesMutable().add(side); },
+                      [&] { Diagram::create(sibling, {})->getLinesMutable().add(line); },
+                      [&] { connector->setLine(Line::create(unrelated, {})); },
+                      [&] { Line::create(unrelated, {})->getConnectorsMutable().add(connector); },
+                      [&] { problem->getLinesMutable().add(Line::create(unrelated, {})); },
+                      [&] { group->getConnectorsMutable().add(Connector::create(unrelated, {})); },
+                      [&] { Connector::create(alone, {})->setLine(Line::create(unrelated, {})); },
+                  });
+}
+
+// No class of this package can contain itself, but a collection made for an owner can offer that.
+TEST_F(Refusals, ACycleOfContainment) {
+    frame::Set<Block> blocksOfAConnector(connector.get(), meta.diagramBlocks, {});
+    expectRefused("CircularContainment", {[&] { blocksOfAConnector.add(block); },
+                                          [&] { block->checkCircularContainment(block); }});
+}
+
+}  // namespace

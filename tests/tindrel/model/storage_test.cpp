@@ -1,0 +1,166 @@
+// Keeping an element's old values, reading them and putting them back.
+
+#include "scene.hpp"
+
+#include <cmath>
+
+namespace {
+
+using namespace Tindrel::model;
+using namespace scene;
+using support::Raises;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Storage = ModelElement::Impl::Storage;
+
+class OldValues : public SceneTest {
+protected:
+    static std::unique_ptr<Storage> keep(ModelElement const& element, Property const& property) {
+        auto storage = element->createStorage();
+        element->copyValue(storage.get(), property->getPropertyIndex());
+        return storage;
+    }
+
+    static Value oldValue(Storage const& storage, Property const& property) {
+        return storage.getOldValue(property, Tag::PUBLIC_ACCESS);
+    }
+
+    static std::vector<ModelElement> oldEntries(Storage const& storage, Property const& property) {
+        return oldValue(storage, property)
+            .getValue<ReferenceCollection&>()
+            .getAllValuesAndProxies();
+    }
+
+    static bool reverts(Storage& storage, ModelElement const& element, Property const& property) {
+        storage.revertUnchanged(element.get());
+        return !storage.isChanged(property->getPropertyIndex());
+    }
+};
+
+TEST_F(OldValues, EveryStoredPropertyIsKeptAloneAndPutBack) {
+    BlockSideToOrderedBundlesMap map;
+    map.addOrderedBundlesForBlockSide(side, {bundle});
+    problem->setBlockSideToOrderedBundlesMap(map);
+    obstruction->setRect({1, 2, 3, 4});
+    side->setDirection(Direction::South);
+    side->setEdgeBuffer(5);
+    connector->setPosition(6);
+    channel->setStart(7);
+    channel->setEnd(8);
+    channel->setOriginalSize(9);
+
+    auto const before = state();
+    for (auto const& element : elements()) {
+        for (std::size_t i = 1; auto const property = element->getPropertyByIndex(i); ++i) {
+            SCOPED_TRACE(nameOf(property));
+            EXPECT_THAT([&] { oldValue(*element->createStorage(), property); },
+                        Raises("NoOldValue"));
+            EXPECT_TRUE(property == meta.problemObstructions ||
+                        reverts(*keep(element, property), element, property));
+
+            auto const storage = keep(element, property);
+            if (property->isMany()) {
+                auto& live = collectionOf(element, property);
+                auto const entries = live.getAllValues();
+                live.basicClear();
+                EXPECT_THAT(oldEntries(*storage, property),
+                            testing::UnorderedElementsAreArray(entries));
+            } else {
+                auto const value = element->getPropertyValue(property);
+                if (property->getOpposite()) {
+                    element->inverseRemove(value.getValue<ModelElement>(), property);
+                } else {
+                    element->setPropertyValue(property, Value(qz::zero::ValueMeta(property)));
+                }
+                EXPECT_EQ(oldValue(*storage, property), value);
+            }
+            EXPECT_FALSE(reverts(*storage, element, property));
+
+            auto const changed = state();
+            abandon([&] { element->copyStateFromStorage(storage.get()); });
+            EXPECT_EQ(state(), changed);
+            element->copyStateFromStorage(storage.get());
+            EXPECT_EQ(state(), before);
+        }
+    }
+}
+
+TEST_F(OldValues, AnEmptyCollectionIsPutBackEmpty) {
+    auto const empty = make<Problem>();
+    for (auto const& property : {meta.problemBundles, meta.problemSortedBundles}) {
+        SCOPED_TRACE(nameOf(property));
+        auto const storage = keep(empty, property);
+        collectionOf(empty, property).genericAdd(bundle);
+        empty->copyStateFromStorage(storage.get());
+        EXPECT_FALSE(empty->hasPropertyValue(property));
+        EXPECT_TRUE(reverts(*storage, empty, property));
+
+        auto const asked = keep(empty, property);
+        EXPECT_THAT(oldEntries(*asked, property), IsEmpty());
+        EXPECT_FALSE(reverts(*asked, empty, property));
+    }
+}
+
+TEST_F(OldValues, ASetOfOnlyProxiesIsNotTakenForEmpty) {
+    auto const holder = make<Problem>();
+    auto const absent = proxy<Line>();
+    auto& lines = holder->getLinesMutable();
+    auto const whileEmpty = keep(holder, meta.problemLines);
+    lines.add(absent);
+    EXPECT_FALSE(reverts(*whileEmpty, holder, meta.problemLines));
+
+    auto const withProxy = keep(holder, meta.problemLines);
+    holder->copyStateFromStorage(whileEmpty.get());
+    EXPECT_THAT(lines.getAllValuesAndProxies(), IsEmpty());
+    EXPECT_FALSE(reverts(*withProxy, holder, meta.problemLines));
+    holder->copyStateFromStorage(withProxy.get());
+    EXPECT_THAT(lines.getAllValuesAndProxies(), ElementsAre(absent));
+}
+
+TEST_F(OldValues, ASetRevertsOnlyWithItsOneSameElement) {
+    auto const storage = keep(line, meta.lineConnectors);
+    auto const other = make<Connector>();
+    connector->setLine({});
+    other->setLine(line);
+    EXPECT_FALSE(reverts(*storage, line, meta.lineConnectors));
+    connector->setLine(line);
+    EXPECT_FALSE(reverts(*keep(line, meta.lineConnectors), line, meta.lineConnectors));
+    other->setLine({});
+    EXPECT_TRUE(reverts(*storage, line, meta.lineConnectors));
+}
+
+TEST_F(OldValues, ANaNNeverReverts) {
+    channel->setStart(std::nan(""));
+    EXPECT_FALSE(reverts(*keep(channel, meta.channelStart), channel, meta.channelStart));
+}
+
+TEST_F(OldValues, WhatHasRevertedIsNotPutBack) {
+    auto const storage = keep(side, meta.blockSideBlock);
+    side->copyValue(storage.get(), 4);
+    storage->revertUnchanged(side.get());
+    side->setBlock({});
+    side->setEdgeBuffer(5);
+    side->copyStateFromStorage(storage.get());
+    EXPECT_FALSE(side->hasBlock());
+    EXPECT_EQ(side->getEdgeBuffer(), 5);
+}
+
+TEST_F(OldValues, NoContainerIsAnOldValueToo) {
+    auto const loose = make<BlockSide>();
+    auto const storage = keep(loose, meta.blockSideBlock);
+    loose->setBlock(block);
+    EXPECT_TRUE(oldValue(*storage, meta.blockSideBlock).getValue<Block>().isEmpty());
+    loose->copyStateFromStorage(storage.get());
+    EXPECT_FALSE(loose->hasBlock());
+}
+
+TEST_F(OldValues, AStorageServesOnlyItsOwnClassAndIndices) {
+    auto const storage = keep(obstruction, meta.obstructionRect);
+    EXPECT_THAT([&] { block->copyValue(storage.get(), 2); }, Raises("InvalidValue"));
+    EXPECT_THAT([&] { block->copyStateFromStorage(storage.get()); }, Raises("InvalidValue"));
+    EXPECT_THAT([&] { storage->revertUnchanged(channel.get()); }, Raises("InvalidValue"));
+    EXPECT_THAT([&] { obstruction->copyValue(storage.get(), 2); }, Raises("InvalidValue"));
+    EXPECT_THAT([&] { obstruction->copyValue(nullptr, 1); }, Raises("InvalidValue"));
+}
+
+}  // namespace

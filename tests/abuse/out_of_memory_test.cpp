@@ -1,6 +1,9 @@
 // Runs out of memory at the first allocation of a change, then at the second, and so on until the
 // change succeeds. Memory stays short until the exception arrives, so rolling back gets none.
 
+#include <platform/pyxl/host.hpp>
+#include <platform/vk/elements.hpp>
+#include <tindrel/binding/entry_points.hpp>
 #include <tindrel/model.hpp>
 
 #include <gtest/gtest.h>
@@ -117,6 +120,23 @@ void changeSeveralThings(World& w) {
     transaction.commit({});
 }
 
+template <class X>
+pyxl::Array inHost(X const& element) {
+    TLInitialize_diagram_tindrel_model();
+    return *vk::announceElement(element.get(), X::metaClass());
+}
+
+void constructInHost(World& w) {
+    auto const connector = pyxl::Array::structure({{"Line", inHost(w.line)}});
+    auto const side = pyxl::Array::structure({{"Direction", "East"}, {"Connectors", connector}});
+    pyxl::host::construct("Tindrel.model.BlockSide", {inHost(w.model), side});
+}
+
+void addInHost(World& w) {
+    auto const connectors = pyxl::host::get(inHost(w.spareLine), "Connectors");
+    pyxl::host::call(connectors, "add", {pyxl::host::call(inHost(w.side), "getSortedConnectors")});
+}
+
 struct Scenario {
     char const* name;
     void (*change)(World&);
@@ -136,6 +156,10 @@ Scenario const scenarios[] = {
     {"BuildWithChildren", buildWithChildren},
     {"Destroy", [](World& w) { w.diagram->destroy(); }},
     {"SeveralInOneTransaction", changeSeveralThings},
+    {"ConstructInHost", constructInHost},
+    {"CreateIntoInHost", [](World& w) { pyxl::host::call(inHost(w.diagram), "createIntoLines"); }},
+    {"SetInHost", [](World& w) { pyxl::host::set(inHost(w.side), "Direction", "West"); }},
+    {"AddInHost", addInHost},
 };
 
 /// Whether the change succeeded with so many allocations.

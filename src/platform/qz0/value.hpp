@@ -224,12 +224,12 @@ T Value::getValue() const {
 template <class Container>
 std::vector<Value> Value::containerToValues(Container const& container, Value const& source) {
     using Entry = typename Container::value_type;
-    auto type = source.getType();
-    if constexpr (IsHandle<Entry>) type = Entry::metaClass();
+    auto const* type = &source.getType();
+    if constexpr (IsHandle<Entry>) type = &Entry::metaClass();
 
     std::vector<Value> values;
     values.reserve(container.size());
-    for (auto const& entry : container) values.push_back(create(type, entry));
+    for (auto const& entry : container) values.push_back(create(*type, entry));
     return values;
 }
 

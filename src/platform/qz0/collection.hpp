@@ -30,6 +30,7 @@ public:
 
     /// Null for a detached copy, whose changes are neither announced nor logged.
     ModelElement::Impl* getOwner() const noexcept { return owner_; }
+    /// Empty for the collection of a metaobject, which no property describes.
     meta::Property const& getCollectionProperty() const noexcept { return property_; }
 
     /// Announces that the collection is about to change.

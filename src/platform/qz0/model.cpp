@@ -61,7 +61,9 @@ void Model::Impl::leaveConstellation() noexcept {
 }
 
 void Model::Impl::checkChangeable() const {
-    if (freezes_ > 0 || announcements_ > 0) reportException(messages::CannotModifyFrozenModel());
+    if (freezes_ > 0 || coordinator_->announcements_ > 0) {
+        reportException(messages::CannotModifyFrozenModel());
+    }
 }
 
 Transaction Model::Impl::beginTransaction(bool isInternal) {

@@ -83,7 +83,6 @@ private:
     std::shared_ptr<ModelObserver> observer_;
     std::int32_t resolutionHolds_ = 0;
     std::int32_t freezes_ = 0;  // less thaws
-    std::int32_t announcements_ = 0;
     Impl* nextHeld_ = nullptr;
 };
 
@@ -135,7 +134,7 @@ void Model::Impl::announce(Tell const& tell) {
     if (!observer_) [[likely]] {
         return;
     }
-    detail::ScopedCount const announcing(getModel(), announcements_, +1);
+    detail::ScopedCount const announcing(getModel(), coordinator_->announcements_, +1);
     auto const observer = observer_;  // it may have itself replaced
     tell(*observer);
 }

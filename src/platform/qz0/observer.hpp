@@ -6,8 +6,9 @@
 namespace qz::zero {
 
 /// Told of each step before it takes effect, except where the name says otherwise. An observer may
-/// read the model but not change it ("CannotModifyFrozenModel"); by throwing it refuses the change.
-/// What an abandoned transaction puts back is not announced.
+/// read the model, but change neither it nor another of its constellation
+/// ("CannotModifyFrozenModel"); by throwing it refuses the change. What an abandoned transaction
+/// puts back is not announced.
 class ModelObserver {
 public:
     virtual ~ModelObserver() = default;

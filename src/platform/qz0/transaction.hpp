@@ -100,6 +100,7 @@ private:
     std::vector<Mark> marks_;
     Model opener_;                       // that of the outermost transaction
     Model::Impl* heldModels_ = nullptr;  // a list, through `Model::Impl::nextHeld_`
+    std::int32_t announcements_ = 0;     // under way, in any of the models
 };
 
 }  // namespace qz::zero

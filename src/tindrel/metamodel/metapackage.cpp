@@ -60,6 +60,8 @@ void Meta::initialize() {
         replacing.commit({});
     }
 
+    // The registration follows the commit, and may still fail.
+    auto whole = model->beginQuietTransaction();
     auto creating = model->beginTransaction(true);
     rootPackage = meta::createNamed<Package>(model, u"", uuid);
     rootPackage->setUri(std::u16string(rootUri));
@@ -68,6 +70,7 @@ void Meta::initialize() {
     weave_model(&registry, &serializers);
     creating.commit({});
     registerRootPackage(rootPackage);
+    whole.commit();
 }
 
 void Meta::instantiate_model(meta::MetaRegistry* registry) {

@@ -3,42 +3,20 @@
 
 #include <platform/pyxl/host.hpp>
 #include <platform/vk/elements.hpp>
+#include <support/scarce_memory.hpp>
 #include <tindrel/binding/entry_points.hpp>
 #include <tindrel/model.hpp>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
-
-namespace {
-
-constexpr long unlimited = -1;
-long allocationsLeft = unlimited;
-long liveAllocations = 0;
-
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    void* memory = allocationsLeft == 0 ? nullptr : std::malloc(std::max<std::size_t>(size, 1));
-    if (!memory) throw std::bad_alloc();
-    if (allocationsLeft > 0) --allocationsLeft;
-    ++liveAllocations;
-    return memory;
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    if (memory) --liveAllocations;
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept { operator delete(memory); }
 
 namespace {
 
 using namespace Tindrel::model;
 using namespace qz::zero;
+using namespace support::memory;
 
 /// One element of each kind in every relation that it can have, and a spare block and line.
 struct World {

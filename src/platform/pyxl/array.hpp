@@ -60,6 +60,8 @@ struct qvArray_tag {
     /// A char row, from UTF-8.
     qvArray_tag(char const* text);
     qvArray_tag(std::string const& text);
+    /// It would be read as a text. "Nothing" is `{}`.
+    qvArray_tag(std::nullptr_t) = delete;
     /// `rows` must divide the number of elements. Only an array of objects has an `objectClass`.
     qvArray_tag(Elements elements, std::size_t rows, pyxl::Name objectClass = {}) noexcept;
 

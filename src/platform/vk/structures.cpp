@@ -2,6 +2,7 @@
 
 #include <platform/foundation/unicode.hpp>
 #include <platform/pyxl/dispatch.hpp>
+#include <platform/pyxl/factory/self.hpp>
 #include <platform/qz0/meta/typed_element.hpp>
 #include <platform/vk/elements.hpp>
 #include <platform/vk/marshaler_registry.hpp>
@@ -43,7 +44,9 @@ void give(Builder& builder, std::string const& field, meta::Property const& prop
     } else if (elementClass) {
         auto const object = fitted(hostNameOf(elementClass));
         auto const element = fromHostArray<ModelElement>(&object);
-        if (!element && !element.isEmpty()) qvErrMsgId(pyxl::errors::key_InvalidHandle());
+        // "No element" is a value for a reference, but a collection would drop it without a word.
+        if (property->isMany() || !element.isEmpty())
+            pyxl::factory::impl::validateSelfPointer(&element);
         builder.setOrAdd(property, Value::createElementValue(property, element));
     } else {
         auto const marshaler =

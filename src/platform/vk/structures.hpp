@@ -3,7 +3,8 @@
 //
 // A field names a property and holds what the property's setter would take. For a collection of
 // references it holds objects, and for a containment the structures of the children; several come
-// as a row or in a cell array.
+// as a row or in a cell array. No field gives an element its container: a builder has no such
+// value.
 #pragma once
 
 #include <platform/pyxl/array.hpp>
@@ -12,8 +13,8 @@
 namespace qz::zero::vk::detail {
 
 /// A builder with the values of the structure at `index`; null when the array has no such
-/// structure. Raises "UnknownMember" and "WrongInputType" for a field that does not fit, and
-/// whatever the builder refuses.
+/// structure. Raises "UnknownMember" and "WrongInputType" for a field that does not fit,
+/// "InvalidHandle" for an element that is missing or not valid, and whatever the builder refuses.
 std::unique_ptr<ModelElement::Builder> createBuilderFromStructFirst(qvArray const* structures,
                                                                     std::size_t index,
                                                                     Model const& model,

@@ -14,6 +14,8 @@ Array colours(std::vector<std::int32_t> values) {
                                                          &underlying);
 }
 
+static_assert(!std::is_convertible_v<std::nullptr_t, Array>, "it would be read as a text");
+
 TEST(Array, KnowsItsShapeAndClass) {
     std::pair<Array, char const*> const cases[] = {
         {Array(), "an empty double"},

@@ -130,9 +130,11 @@ TEST_F(HostCreation, AFieldThatDoesNotFitCreatesNothing) {
         {"BlockSide", "Direction", "Up", "UnknownLiteral"},
         {"BlockSide", "Direction", Array(), "CannotCastIncompatibleTypes"},
         {"BlockSide", "Start", 1.0, "CannotSetReadOnlyProperty"},
+        {"BlockSide", "Block", block, "UnknownMember"},
         {"Connector", "Line", block, "WrongInputType"},
         {"Connector", "Line", destroyed, "InvalidHandle"},
         {"Connector", "Line", foreign, "CannotCreateCrossModelAssociation"},
+        {"Problem", "Obstructions", Array::cell({block, Array()}), "InvalidHandle"},
         {"Problem", "BlockSideToOrderedBundlesMap", 1.0, "CannotCastIncompatibleTypes"},
     };
     for (auto const& bad : cases) {

@@ -23,7 +23,6 @@ private:
 template <class Wrapped, bool Sealed>
 class HandleClassInfo : public PyxlFactoryClassInfo {
 public:
-    using WrappedType = Wrapped;
     using PyxlFactoryClassInfo::PyxlFactoryClassInfo;
 
     bool isHandleClass() const override { return true; }
@@ -34,8 +33,6 @@ public:
 template <class Wrapped, class Stored>
 class NonHandleClassInfo : public PyxlFactoryClassInfo {
 public:
-    using WrappedType = Wrapped;
-    using StoredType = Stored;
     using PyxlFactoryClassInfo::PyxlFactoryClassInfo;
 
     bool isConstructedOnLoad() const override { return false; }

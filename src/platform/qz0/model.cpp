@@ -88,7 +88,7 @@ ModelElement Model::Impl::findElement(jxboost::uuids::uuid const& uuid,
 void Model::Impl::introduce(ModelElement const& element) {
     auto& model = *element->model_;
     auto transaction = model.beginTransaction(false);
-    model.adopt(element);
+    model.adopt(element);  // NOLINT(clang-analyzer-cplusplus.NewDelete): it does not follow counts
     element->notifyCreated();
     transaction.commit();
 }

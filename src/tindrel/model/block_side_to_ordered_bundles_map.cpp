@@ -2,7 +2,7 @@
 
 namespace Tindrel::model {
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): the call holds its own reference
+// NOLINTBEGIN(performance-unnecessary-value-param): a call holds references of its own
 std::vector<Bundle> BlockSideToOrderedBundlesMap::getOrderedBundlesForBlockSide(
     BlockSide side) const {
     auto const found = data_.find(side);
@@ -13,5 +13,6 @@ void BlockSideToOrderedBundlesMap::addOrderedBundlesForBlockSide(BlockSide side,
                                                                  std::vector<Bundle> bundles) {
     data_.try_emplace(std::move(side), std::move(bundles));
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 }  // namespace Tindrel::model

@@ -38,11 +38,14 @@ void Model::Impl::removeRef() noexcept {
 
 Model::Impl::~Impl() {
     observer_.reset();
+    // A sibling's observer may be what dropped the last handle, and this end cannot be refused.
+    auto const announcements = std::exchange(coordinator_->announcements_, 0);
     if (constellation_.get()) leaveConstellation();
 
     // Elements refer to each other in cycles, so counting alone would never free them.
     for (auto& element : elements_.extractAll()) std::exchange(element, {})->invalidate();
     for (auto const& [id, proxy] : proxies_) proxy->invalidate();
+    coordinator_->announcements_ = announcements;
 }
 
 void Model::Impl::leaveConstellation() noexcept {

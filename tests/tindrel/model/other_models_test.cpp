@@ -87,6 +87,18 @@ TEST_F(OtherModels, LinksReturnWithTheirElementsInAnyModelAndAsOftenAsNeeded) {
     expectLinkedTo(Line::Builder(model).create(farLine->getUuid()), again(model, farConnector));
 }
 
+TEST_F(OtherModels, AnObserverMayDropASiblingAlsoOutsideATransaction) {
+    struct Dropper : qz::zero::ModelObserver {
+        void modifyingCollection(qz::zero::AbstractOwnedCollection const&) override { held = {}; }
+        Model held;
+    };
+    auto const dropper = std::make_shared<Dropper>();
+    dropper->held = std::move(far);
+    model->setObserver(dropper);
+    problem->getLinesMutable().basicClear();
+    expectSevered();
+}
+
 TEST_F(OtherModels, AllConnectorsOfALostLineShareItsProxyAndReturnToIt) {
     auto const second = make<Connector>();
     second->setLine(farLine);

@@ -55,4 +55,13 @@ private:
     alignas(void*) std::byte function_[64];
 };
 
+/// Gives a field a new value, and answers the function that puts the old one back. The field must
+/// stay where it is until then.
+template <class T>
+[[nodiscard]] auto assignUndoably(T& field, std::type_identity_t<T> value) {
+    return [&field, old = std::exchange(field, std::move(value))]() mutable noexcept {
+        field = std::move(old);
+    };
+}
+
 }  // namespace qz::zero

@@ -16,10 +16,7 @@ using Collection = AbstractOwnedCollection const;
 /// Replaces a whole container, or any other field.
 template <class T>
 void assign(Collection& collection, T& field, std::type_identity_t<T> value) {
-    collection.recordUndo(
-        [&field, old = std::exchange(field, std::move(value))]() mutable noexcept {
-            field = std::move(old);
-        });
+    collection.recordUndo(assignUndoably(field, std::move(value)));
 }
 
 // Vectors

@@ -47,9 +47,7 @@ protected:
     /// Changes a field, logging the old value if a transaction is open.
     template <class T>
     void store(T& field, std::type_identity_t<T> value) {
-        auto undo = [&field, old = std::exchange(field, std::move(value))]() mutable noexcept {
-            field = std::move(old);
-        };
+        auto undo = assignUndoably(field, std::move(value));
         if (auto* log = getOpenLog()) log->record(this, std::move(undo));
     }
 

@@ -18,11 +18,7 @@ void ImportedUris::assign(std::vector<std::u16string> const& uris) {
     for (auto const& uri : uris) {
         if (std::ranges::find(unique, uri) == unique.end()) unique.push_back(uri);
     }
-    change([&] {
-        recordUndo([this, old = std::exchange(uris_, std::move(unique))]() mutable noexcept {
-            uris_ = std::move(old);
-        });
-    });
+    change([&] { recordUndo(assignUndoably(uris_, std::move(unique))); });
 }
 
 }  // namespace qz::zero::meta

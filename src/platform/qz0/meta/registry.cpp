@@ -105,10 +105,7 @@ Package MetaRegistry::getRootPackage(std::u16string_view uri) const {
 
 template <class T>
 void MetaRegistry::file(ByName<T>& index, std::u16string const& name, T const& entry) {
-    auto& place = index[name];
-    model->getCoordinator().record(
-        this,
-        [&place, old = std::exchange(place, entry)]() mutable noexcept { place = std::move(old); });
+    model->getCoordinator().record(this, assignUndoably(index[name], entry));
 }
 
 void MetaRegistry::fileRootPackage(std::u16string const& uri, Package const& package) {

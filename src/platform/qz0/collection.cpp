@@ -15,6 +15,14 @@ AbstractOwnedCollection::AbstractOwnedCollection(ModelElement::Impl* owner, meta
     : owner_(owner), property_(std::move(property)) {
     if (!owner) return;
     if (!owner->isValid()) owner->checkChangeable();
+    // Its entries will take the owner for an instance of the property's class, as their container
+    // too. A property that no class owns is free for any owner.
+    meta::StructuredType const owningType =
+        property_ ? property_->getOwningType() : meta::StructuredType{};
+    if (owningType && !owner->getMetaClass()->conformsTo(owningType)) {
+        reportException(
+            messages::CannotCastIncompatibleTypes(owner->getMetaClass()->getQualifiedName()));
+    }
     apart_ = std::make_unique<Apart>(Apart{owner->This(), owner->peekModel()->coordinator_});
 }
 

@@ -225,8 +225,7 @@ TEST_F(ElementSequence, KeepsContainersInStep) {
 
 TEST_F(ElementSequence, RefusesToContainItsOwnContainer) {
     auto const diagram = make<Diagram>();
-    diagram->getLinesMutable().add(line);
-    qz::zero::ElementSequence<Element> contents(line.get(), true, meta.diagramLines, {});
+    qz::zero::ElementSequence<Element> contents(diagram.get(), true, meta.diagramLines, {});
     EXPECT_TRUE(refuses("CircularContainment", [&] { contents.add(diagram); }));
 }
 

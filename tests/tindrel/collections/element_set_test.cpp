@@ -1,6 +1,7 @@
 #include "collection_test.hpp"
 
 #include <platform/foundation/messages.hpp>
+#include <tindrel/metamodel/factories.hpp>
 
 #include <functional>
 
@@ -353,6 +354,17 @@ TEST_F(ElementSet, OneApartFromItsOwnerMayDieInATransactionOrOutliveTheModel) {
     unrelatedModel = {};
     EXPECT_FALSE(*set.begin());
     EXPECT_TRUE(refuses("ElementNoLongerValid", [&] { set.basicClear(); }));
+}
+
+TEST_F(ElementSet, OneApartFromItsOwnerNeedsAnOwnerOfThePropertysClass) {
+    // Its entries would take a connector for their block.
+    auto const connector = make<Connector>();
+    EXPECT_TRUE(refuses("CannotCastIncompatibleTypes", [&] {
+        UnorderedElementSet<BlockSide>(connector.get(), meta.blockBlockSides, {});
+    }));
+    EXPECT_TRUE(refuses("CannotCastIncompatibleTypes",
+                        [&] { makeOwnedCollection<BlockSide>(connector, meta.blockBlockSides); }));
+    EXPECT_NO_THROW(UnorderedElementSet<BlockSide>(make<Block>().get(), meta.blockBlockSides, {}));
 }
 
 }  // namespace

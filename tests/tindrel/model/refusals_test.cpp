@@ -109,11 +109,11 @@ TEST_F(Refusals, ContainmentAcrossModelsAndReferencesAcrossConstellations) {
                   });
 }
 
-// No class of this package can contain itself, but a collection made for an owner can offer that.
+// No class of this package can contain itself or what it contains, and no collection of a property
+// can be made for an owner of another class, so only the check itself can be asked.
 TEST_F(Refusals, ACycleOfContainment) {
-    frame::Set<Block> blocksOfAConnector(connector.get(), meta.diagramBlocks, {});
-    expectRefused("CircularContainment", {[&] { blocksOfAConnector.add(block); },
-                                          [&] { block->checkCircularContainment(block); }});
+    expectRefused("CircularContainment", {[&] { block->checkCircularContainment(block); },
+                                          [&] { block->checkCircularContainment(connector); }});
 }
 
 }  // namespace

@@ -84,8 +84,8 @@ public:
     /// The upkeep before a range is erased. The entries stay.
     void detachRange(iterator first, iterator last);
 
-    /// From now on `contains` asks a filter before it scans. The filter does not learn of elements
-    /// that come by resolving a proxy or by copying another sequence.
+    /// From now on `contains` asks a filter before it scans. The filter counts the uuid of every
+    /// entry, a proxy's too: it is the uuid of the proxy's element, so resolving changes nothing.
     void attachBloomFilter();
 
     std::vector<ModelElement> getAllValues() const override;
@@ -93,6 +93,8 @@ public:
     void replaceProxy(ModelElement const& resolved, std::size_t index) override;
     void resolveAll() override;
     void resolveLocal() override;
+    void basicClear() override;
+    void basicCopyValues(ReferenceCollection const& other) override;
     void basicAdd(ModelElement const& element) override;
     /// Only the first occurrence goes.
     void basicRemove(ModelElement const& element) override;

@@ -125,7 +125,7 @@ auto ElementSequence<T>::insertAt(iterator position, T const& element) -> iterat
     this->change([&] {
         logged::insertAt(*this, this->entries_, index, T::assume(entry));
         this->linkFarEnd(entry);
-        if (!entry->isProxy()) addToFilter(entry);
+        addToFilter(entry);
     });
     return position;
 }
@@ -150,8 +150,8 @@ void ElementSequence<T>::replaceEntry(T const& entry, T const& element) {
         bool const proxiesHaveFarEnds = !this->getOpposite();
         if (proxiesHaveFarEnds || !added->isProxy()) this->linkFarEnd(added);
         if (proxiesHaveFarEnds || !old->isProxy()) this->unlinkFarEnd(old);
-        if (!old->isProxy()) removeFromFilter(old);
-        if (!added->isProxy()) addToFilter(added);
+        removeFromFilter(old);
+        addToFilter(added);
         logged::assignAt(*this, this->entries_, index, T::assume(added));
     });
 }
@@ -225,6 +225,8 @@ void ElementSequence<T>::replaceProxy(ModelElement const& resolved, std::size_t 
     if (!this->checkFits(resolved)) return;
     this->checkCompatibleModel(resolved.get());
     this->atomically([&] {
+        removeFromFilter(rawAt(index));
+        addToFilter(resolved);
         logged::assignAt(*this, this->entries_, index, T::assume(resolved));
         this->linkFarEnd(rawAt(index));
     });
@@ -248,6 +250,18 @@ void ElementSequence<T>::attachBloomFilter() {
     auto filter = std::make_unique<SaturatedBloomFilter>();
     for (ModelElement const& entry : this->entries_) filter->add(entry->getUuid());
     logged::assign(*this, filter_, std::move(filter));
+}
+
+template <class T>
+void ElementSequence<T>::basicClear() {
+    Base::basicClear();
+    if (filter_) attachBloomFilter();
+}
+
+template <class T>
+void ElementSequence<T>::basicCopyValues(ReferenceCollection const& other) {
+    Base::basicCopyValues(other);
+    if (filter_) attachBloomFilter();
 }
 
 template <class T>

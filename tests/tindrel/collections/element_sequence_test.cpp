@@ -281,6 +281,25 @@ TEST_F(ElementSequence, AFilterFollowsEveryChangeAndItsUndoing) {
     EXPECT_FALSE(unique.contains(replacement));
 }
 
+TEST_F(ElementSequence, AFilterKnowsWhatArrivesByCopyingOrByResolvingAProxy) {
+    unique.attachBloomFilter();
+    unique.add(a);
+    Connectors source{nullptr, true, meta.connectorGroupConnectors, {}};
+    source.add(b);
+    unique.copyContents(source);
+    unique.add(b);
+    auto const proxy = proxyFor(c);
+    unique.insertAt(unique.end(), proxy);
+    EXPECT_EQ(unique.elementAt(unique.end() - 1), c);
+    unique.add(c);
+    EXPECT_THAT(unique, ElementsAre(b, c));
+
+    generic(unique).genericBasicClear();
+    unique.add(b);
+    unique.basicRemove(b);
+    EXPECT_FALSE(unique.contains(b));
+}
+
 TEST_F(ElementSequence, AFilterForgetsWhatIsRemovedUnlessItsCountersHaveFilled) {
     qz::zero::SaturatedBloomFilter filter;
     auto const uuid = a->getUuid();

@@ -223,7 +223,7 @@ TEST_F(ElementSequence, KeepsContainersInStep) {
     EXPECT_THAT(lines, IsEmpty());
 }
 
-TEST_F(ElementSequence, RefusesToContainItsOwnContainer) {
+TEST_F(ElementSequence, RefusesToContainItsOwner) {
     auto const diagram = make<Diagram>();
     qz::zero::ElementSequence<Element> contents(diagram.get(), true, meta.diagramLines, {});
     EXPECT_TRUE(refuses("CircularContainment", [&] { contents.add(diagram); }));

@@ -15,8 +15,8 @@ AbstractOwnedCollection::AbstractOwnedCollection(ModelElement::Impl* owner, meta
     : owner_(owner), property_(std::move(property)) {
     if (!owner) return;
     if (!owner->isValid()) owner->checkChangeable();
-    // Its entries will take the owner for an instance of the property's class, as their container
-    // too. A property that no class owns is free for any owner.
+    // Reflection takes the owner for an instance of the property's class. A property that no class
+    // owns is free for any owner.
     meta::StructuredType const owningType =
         property_ ? property_->getOwningType() : meta::StructuredType{};
     if (owningType && !owner->getMetaClass()->conformsTo(owningType)) {
@@ -51,13 +51,9 @@ ReferenceCollection::ReferenceCollection(FieldOf field, meta::Property const& pr
 
 ReferenceCollection::ReferenceCollection(ModelElement::Impl* owner, meta::Property const& property,
                                          meta::Property const& opposite)
-    : AbstractOwnedCollection(owner, property), opposite_(opposite.get()) {
-    if (owner && isComposite()) owner->attachedContainments_.push_front(this);
-}
+    : AbstractOwnedCollection(owner, property), opposite_(opposite.get()) {}
 
-ReferenceCollection::~ReferenceCollection() {
-    if (standsApart()) getOwner()->attachedContainments_.remove(this);
-}
+ReferenceCollection::~ReferenceCollection() = default;
 
 void ReferenceCollection::copyContents(AbstractOwnedCollection const& other) {
     checkSameKind(other);
@@ -65,14 +61,21 @@ void ReferenceCollection::copyContents(AbstractOwnedCollection const& other) {
 }
 
 bool ReferenceCollection::isComposite() const noexcept {
+    // Only the owner's own field contains: what the owner lists is what its destruction takes
+    // along, and what its entries name as their container.
+    if (standsApart()) return false;
     auto const* property = getCollectionProperty().get();
     return property && property->isContainment();
 }
 
 void ReferenceCollection::checkCompatibleModel(ModelElement::Impl* element) const {
     if (!getOwner() || !element) return;
+    if (!isComposite()) {
+        getOwner()->checkCompatibleModel(element, {});
+        return;
+    }
     getOwner()->checkCompatibleModel(element, getCollectionProperty());
-    if (isComposite()) element->checkCircularContainment(getOwner()->This());
+    element->checkCircularContainment(getOwner()->This());
 }
 
 ModelElement ReferenceCollection::resolveProxy(ModelElement const& proxy) const {

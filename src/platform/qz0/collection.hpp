@@ -144,6 +144,10 @@ public:
 /// A collection of elements. Its changing members keep the far end of each entry in step: the
 /// entry's opposite property if there is one, otherwise its container if the collection contains.
 /// The `basic` and `resolve` members never do, and take entries to be of the right class.
+///
+/// Only an element's own field contains. One that stands apart from its owner holds its entries
+/// as one-way references, even for a containment property: it names no container, is not among
+/// what the owner's destruction takes along, and admits any element of the constellation.
 class ReferenceCollection : public AbstractOwnedCollection {
 public:
     ~ReferenceCollection() override;
@@ -173,6 +177,7 @@ public:
 
     /// Null when the relation has one end only.
     meta::Property::Impl* getOpposite() const noexcept { return opposite_; }
+    /// Whether the entries take the owner for their container.
     bool isComposite() const noexcept;
     /// Raises unless the element may enter: see `ModelElement::Impl::checkCompatibleModel` and, for
     /// a collection that contains, `checkCircularContainment`.

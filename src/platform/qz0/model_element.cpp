@@ -152,9 +152,7 @@ void ModelElement::Impl::destroyRecursively(bool announce, bool leaveContainer, 
     transaction.commit();
 }
 
-void ModelElement::Impl::doDestroy(bool announce, bool disassociate) {
-    for (auto* attached : attachedContainments_) destroyContents(*attached, announce, disassociate);
-}
+void ModelElement::Impl::doDestroy(bool /*announce*/, bool /*disassociate*/) {}
 
 void ModelElement::Impl::destroyContents(ReferenceCollection& collection, bool announce,
                                          bool disassociate) {
@@ -183,14 +181,7 @@ void ModelElement::Impl::basicSetContainer(Impl* container, meta::Property const
 void ModelElement::Impl::makeUncontained() {
     if (isTopLevel()) return;
     auto transaction = beginQuietChange();
-    if (container_) {
-        container_->inverseRemove(This(), containmentFeature_);
-        for (auto* attached : container_->attachedContainments_) {
-            if (attached->getCollectionProperty() == containmentFeature_) {
-                _basicRemove(attached, This());
-            }
-        }
-    }
+    if (container_) container_->inverseRemove(This(), containmentFeature_);
     basicSetContainer(nullptr, {}, NO_INDEX);
     transaction.commit();
 }

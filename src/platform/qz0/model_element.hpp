@@ -5,7 +5,6 @@
 #include <platform/qz0/handles.hpp>
 #include <platform/qz0/proxy_id.hpp>
 
-#include <forward_list>
 #include <memory>
 #include <vector>
 
@@ -173,7 +172,6 @@ protected:
 
 private:
     friend class Model::Impl;
-    friend class ReferenceCollection;
 
     void checkValid() const;
 
@@ -181,8 +179,6 @@ private:
     ModelElement container_;
     meta::Property containmentFeature_;
     std::unique_ptr<ProxyId const> proxyId_;
-    /// Containment collections that name this element as owner but are not its fields.
-    std::forward_list<ReferenceCollection*> attachedContainments_;
 };
 
 }  // namespace qz::zero

@@ -17,8 +17,9 @@ class PrimitiveSequence;
 template <class E>
 class PrimitiveSet;
 
-/// A sequence for an ordered property, otherwise a set. It has no opposite end, even where the
-/// property has one: only an element's own collections keep a two-way relation.
+/// A sequence for an ordered property, otherwise a set. It stands apart from its owner: it has no
+/// opposite end and contains nothing, even where the property has an opposite or is a containment,
+/// since only an element's own collections keep a relation at both ends.
 template <class T>
 std::unique_ptr<AbstractOwnedCollection> makeOwnedCollection(ModelElement const& owner,
                                                              meta::Property const& property) {

@@ -203,29 +203,28 @@ TEST_F(ElementSequence, ASingleOppositeEndAnswersForMembershipExceptInADetachedC
     EXPECT_THAT(detached, ElementsAre(a, b));
 }
 
+// No class of the model has a sequence that contains. These pass for a field of the diagram, so
+// only their own side of the upkeep shows: the diagram neither lists nor destroys their entries.
+
 TEST_F(ElementSequence, KeepsContainersInStep) {
     auto const diagram = make<Diagram>(), other = make<Diagram>();
-    qz::zero::ElementSequence<Line> lines(diagram.get(), true, meta.diagramLines, {});
-    auto const replaced = make<Line>(), erased = make<Line>(), moved = make<Line>();
+    qz::zero::ElementSequence<Line> lines({*diagram.get()}, meta.diagramLines);
+    auto const replaced = make<Line>(), erased = make<Line>();
     other->getLinesMutable().add(line);
-    for (auto const& entry : {replaced, erased, moved}) lines.add(entry);
-    EXPECT_TRUE(moved->isContainedBy(diagram.get(), meta.diagramLines));
+    for (auto const& entry : {replaced, erased}) lines.add(entry);
+    EXPECT_TRUE(erased->isContainedBy(diagram.get(), meta.diagramLines));
 
     lines.assignAt(lines.begin(), line);
     lines.eraseAt(lines.begin() + 1);
-    other->getLinesMutable().add(moved);
     EXPECT_THAT(lines, ElementsAre(line));
-    EXPECT_THAT(other->getLines(), ElementsAre(moved));
+    EXPECT_TRUE(line->isContainedBy(diagram.get(), meta.diagramLines));
+    EXPECT_THAT(other->getLines(), IsEmpty());
     EXPECT_TRUE(replaced->isTopLevel() && erased->isTopLevel());
-
-    diagram->destroy();
-    EXPECT_FALSE(line);
-    EXPECT_THAT(lines, IsEmpty());
 }
 
 TEST_F(ElementSequence, RefusesToContainItsOwner) {
     auto const diagram = make<Diagram>();
-    qz::zero::ElementSequence<Element> contents(diagram.get(), true, meta.diagramLines, {});
+    qz::zero::ElementSequence<Element> contents({*diagram.get()}, meta.diagramLines);
     EXPECT_TRUE(refuses("CircularContainment", [&] { contents.add(diagram); }));
 }
 

@@ -343,10 +343,7 @@ TEST_F(ElementSet, AChangeThatFailsAtTheFarEndIsTakenBack) {
 
 TEST_F(ElementSet, OneApartFromItsOwnerMayDieInATransactionOrOutliveTheModel) {
     auto const diagram = make<Diagram>();
-    abandon([&] {
-        UnorderedElementSet<Line>(diagram.get(), meta.diagramLines, {}).add(line);
-        EXPECT_EQ(line->container(), diagram);
-    });
+    abandon([&] { UnorderedElementSet<Line>(diagram.get(), meta.diagramLines, {}).add(line); });
     EXPECT_TRUE(line->isTopLevel());
 
     UnorderedElementSet<Line> set(Diagram::create(unrelatedModel, {}).get(), meta.diagramLines, {});
@@ -357,7 +354,7 @@ TEST_F(ElementSet, OneApartFromItsOwnerMayDieInATransactionOrOutliveTheModel) {
 }
 
 TEST_F(ElementSet, OneApartFromItsOwnerNeedsAnOwnerOfThePropertysClass) {
-    // Its entries would take a connector for their block.
+    // Reflection would take a connector for a block.
     auto const connector = make<Connector>();
     EXPECT_TRUE(refuses("CannotCastIncompatibleTypes", [&] {
         UnorderedElementSet<BlockSide>(connector.get(), meta.blockBlockSides, {});

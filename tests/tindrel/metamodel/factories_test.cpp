@@ -5,6 +5,8 @@ namespace {
 
 using namespace qz::zero;
 using namespace Tindrel::model;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 class Factories : public support::ModelTest {
 protected:
@@ -66,6 +68,54 @@ TEST_F(Factories, TheirCollectionsLeaveTheOppositeEndAlone) {
     auto const connector = make<Connector>();
     EXPECT_TRUE(dynamic_cast<UnorderedElementSet<Connector>&>(*made).add(connector).second);
     EXPECT_FALSE(connector->hasLine());
+}
+
+// Containment stays what the owner's own property lists, at both ends and on destruction.
+TEST_F(Factories, TheirCollectionsHoldWithoutContaining) {
+    auto const side = make<BlockSide>();
+    auto const listed = make<Connector>(), held = make<Connector>();
+    side->getConnectorsMutable().add(listed);
+    auto const connectors = meta.connector->getCollectionFactory()(side, meta.blockSideConnectors);
+    for (auto const& connector : {held, listed}) {
+        dynamic_cast<ReferenceCollection&>(*connectors).genericAdd(connector);
+    }
+    EXPECT_TRUE(held->isTopLevel());
+    EXPECT_EQ(listed->getBlockSide(), side);
+    EXPECT_THAT(side->getConnectors(), ElementsAre(listed));
+    side->destroy();
+    EXPECT_FALSE(listed);
+    EXPECT_TRUE(held);
+
+    // The sequence is what the factory makes for an ordered property.
+    for (bool const ordered : {false, true}) {
+        auto const first = make<Diagram>(), second = make<Diagram>();
+        auto const block = make<Block>();
+        first->getBlocksMutable().add(block);
+        auto const blocks = ordered ? std::make_unique<ElementSequence<Block>>(
+                                          first.get(), false, meta.diagramBlocks, meta::Property())
+                                    : meta.block->getCollectionFactory()(first, meta.diagramBlocks);
+        auto& apart = *dynamic_cast<ReferenceCollection&>(*blocks).getGenericInterface();
+        apart.genericAdd(block);
+        apart.genericRemove(block);
+        EXPECT_EQ(block->container(), first);
+        second->getBlocksMutable().add(block);
+        EXPECT_THAT(first->getBlocks(), IsEmpty());
+        first->destroy();
+        EXPECT_TRUE(block);
+        EXPECT_EQ(block->container(), second);
+        EXPECT_THAT(second->getBlocks(), ElementsAre(block));
+    }
+}
+
+TEST_F(Factories, TheirCollectionsMayHoldElementsOfASiblingModel) {
+    auto const diagram = make<Diagram>();
+    auto const siblingModel = Model::create({}, constellation);
+    auto const sibling = Block::create(siblingModel, {});
+    auto const blocks = meta.block->getCollectionFactory()(diagram, meta.diagramBlocks);
+    EXPECT_TRUE(dynamic_cast<UnorderedElementSet<Block>&>(*blocks).add(sibling).second);
+    EXPECT_TRUE(sibling->isTopLevel());
+    EXPECT_THAT([&] { diagram->getBlocksMutable().add(sibling); },
+                support::Raises("CannotCreateCrossModelAssociation"));
 }
 
 }  // namespace

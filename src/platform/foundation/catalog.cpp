@@ -28,6 +28,7 @@ constexpr Entry frameworkTexts[] = {
     {"CannotCommitTransaction", "The transaction has already been committed or undone."},
     {"CannotCreateAbstractClass", "The class {0} has no instances of its own."},
     {"CannotModifyFrozenModel", "The model is frozen, or is being observed at this moment."},
+    {"CannotOwnCollection", "A {0} cannot own a collection of {1}, a property of another class."},
     {"CannotSetCollection", "The property {0} is a collection: add to it or remove from it."},
     {"CircularContainment", "An element cannot be put inside itself."},
     {"DuplicateUuid", "The model already has an element with the uuid {0}."},
@@ -35,6 +36,7 @@ constexpr Entry frameworkTexts[] = {
     {"EmptyHandle", "The handle is empty: it refers to no element."},
     {"NoOldValue", "No old value of the property {0} has been kept."},
     {"UnknownMember", "The class {0} has no member {1} that can be used this way."},
+    {"UntypedValue", "The value has no type, so it cannot be converted to or from one."},
 };
 
 constexpr Entry hostTexts[] = {

@@ -62,6 +62,10 @@ struct CannotCreateAbstractClass : Message {
 struct CannotModifyFrozenModel : Message {
     CannotModifyFrozenModel() : Message("CannotModifyFrozenModel") {}
 };
+struct CannotOwnCollection : Message {
+    CannotOwnCollection(std::u16string const& owner, std::u16string const& property)
+        : Message("CannotOwnCollection", owner, property) {}
+};
 struct CannotSetCollection : Message {
     explicit CannotSetCollection(std::u16string const& path)
         : Message("CannotSetCollection", path) {}
@@ -85,6 +89,9 @@ struct NoOldValue : Message {
 struct UnknownMember : Message {
     UnknownMember(std::u16string const& type, std::u16string const& member)
         : Message("UnknownMember", type, member) {}
+};
+struct UntypedValue : Message {
+    UntypedValue() : Message("UntypedValue") {}
 };
 
 }  // namespace qz0::messages

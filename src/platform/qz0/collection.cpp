@@ -20,8 +20,8 @@ AbstractOwnedCollection::AbstractOwnedCollection(ModelElement::Impl* owner, meta
     meta::StructuredType const owningType =
         property_ ? property_->getOwningType() : meta::StructuredType{};
     if (owningType && !owner->getMetaClass()->conformsTo(owningType)) {
-        reportException(
-            messages::CannotCastIncompatibleTypes(owner->getMetaClass()->getQualifiedName()));
+        reportException(messages::CannotOwnCollection(owner->getMetaClass()->getQualifiedName(),
+                                                      property_->getQualifiedName()));
     }
     apart_ = std::make_unique<Apart>(Apart{owner->This(), owner->peekModel()->coordinator_});
 }

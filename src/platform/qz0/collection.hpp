@@ -47,7 +47,7 @@ protected:
     AbstractOwnedCollection(FieldOf field, meta::Property property) noexcept;
     /// A collection that stands apart from its owner, if it has one. It keeps the owner's object
     /// alive, and may itself be destroyed at any time, also in the middle of a transaction.
-    /// Raises "CannotCastIncompatibleTypes" for an owner that is not of the property's class.
+    /// Raises "CannotOwnCollection" for an owner that is not of the property's class.
     AbstractOwnedCollection(ModelElement::Impl* owner, meta::Property property);
 
     bool standsApart() const noexcept { return apart_ != nullptr; }

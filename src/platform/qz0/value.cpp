@@ -18,8 +18,8 @@ std::size_t detail::foldHashes(std::span<std::size_t> hashes, bool sorted) noexc
 
 void reportIncompatibleValueType(Value const& value) {
     auto const& type = value.getType();
-    reportException(qz0::messages::CannotCastIncompatibleTypes(
-        type.isEmpty() ? std::u16string() : type->getQualifiedName()));
+    if (type.isEmpty()) reportException(qz0::messages::UntypedValue());
+    reportException(qz0::messages::CannotCastIncompatibleTypes(type->getQualifiedName()));
 }
 
 ValueMeta::ValueMeta(meta::Property const& property)

@@ -56,14 +56,16 @@ private:
 
 class Value;
 
-/// Raises "CannotCastIncompatibleTypes" with the qualified name of the value's type.
+/// Raises "CannotCastIncompatibleTypes" with the qualified name of the value's type, or
+/// "UntypedValue" for a value that has none.
 [[noreturn]] void reportIncompatibleValueType(Value const& value);
 
 /// Owns a copy of its content, except that a managed collection is only referred to.
 ///
 /// It holds an enumeration, `double`, `bool`, a registered primitive type, an element's handle, or
 /// a `std::vector`, `std::set` or `std::unordered_set` of one of these. Making or reading one as a
-/// C++ type that does not match its meta type raises "CannotCastIncompatibleTypes".
+/// C++ type that does not match its meta type raises "CannotCastIncompatibleTypes", or
+/// "UntypedValue" when it has no meta type.
 class Value : public ValueMeta {
 public:
     /// How the payload is handled; all null when the value does not own one.

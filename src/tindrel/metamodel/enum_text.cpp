@@ -11,10 +11,20 @@ namespace {
 EnumLiteral findLiteral(Enum const& type, EnumText form, std::u16string const& text) {
     if (form == EnumText::Name) return type->getLiterals()[text];
     if (form == EnumText::PublicId) return type->getLiteralByPublicIdentifier(text);
-    return type->getLiteralByValue(jxboost::lexical_cast<int>(zq::i18n::ustring_to_utf8(text)));
+    int number = 0;
+    if (!jxboost::conversion::try_lexical_convert(zq::i18n::ustring_to_utf8(text), number)) {
+        return {};
+    }
+    return type->getLiteralByValue(number);
 }
 
 }  // namespace
+
+UnknownEnumText::UnknownEnumText(Enum const& type, EnumText form, std::u16string const& text)
+    : bad_lexical_cast(typeid(std::u16string), typeid(std::int32_t)),
+      what_("The enumeration " + zq::i18n::ustring_to_utf8(type->getQualifiedName()) +
+            " has no literal that reads \"" + zq::i18n::ustring_to_utf8(text) +
+            "\" under the key \"" + std::string(serializerKey(form)) + "\".") {}
 
 std::u16string writeEnum(Enum const& type, EnumText form, std::int32_t value) {
     if (form == EnumText::Value) {
@@ -28,7 +38,7 @@ std::u16string writeEnum(Enum const& type, EnumText form, std::int32_t value) {
 
 std::int32_t readEnum(Enum const& type, EnumText form, std::u16string const& text) {
     auto const literal = findLiteral(type, form, text);
-    if (!literal) throw jxboost::bad_lexical_cast();
+    if (!literal) throw UnknownEnumText(type, form, text);
     return literal->getValue();
 }
 

@@ -39,17 +39,20 @@ void registerClass(meta::MetaRegistry& registry, meta::Class const& metaClass) {
     registry.registerType(metaClass, makeOwnedCollection<X>, makeBuilder<X>);
 }
 
+template <class E, meta::EnumText form>
+void registerEnumForm(meta::PropertySerializerRegistry& serializers, meta::Enum const& type) {
+    serializers.registerPropertySerializer(
+        type, std::make_unique<meta::EnumPropertySerializer<E, form>>(type),
+        std::string(meta::serializerKey(form)));
+}
+
 template <class E>
 void registerEnum(meta::MetaRegistry& registry, meta::PropertySerializerRegistry& serializers,
                   meta::Enum const& type) {
-    using std::make_unique;
     registry.registerType(type, makeOwnedCollection<E>, nullptr);
-    serializers.registerPropertySerializer(
-        type, make_unique<meta::EnumPropertySerializerAsName<E>>(type), "");
-    serializers.registerPropertySerializer(
-        type, make_unique<meta::EnumPropertySerializerAsValue<E>>(type), "ID");
-    serializers.registerPropertySerializer(
-        type, make_unique<meta::EnumPropertySerializerAsPublicId<E>>(type), "PublicID");
+    registerEnumForm<E, meta::EnumText::Name>(serializers, type);
+    registerEnumForm<E, meta::EnumText::Value>(serializers, type);
+    registerEnumForm<E, meta::EnumText::PublicId>(serializers, type);
 }
 
 }  // namespace

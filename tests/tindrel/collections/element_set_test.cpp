@@ -356,10 +356,10 @@ TEST_F(ElementSet, OneApartFromItsOwnerMayDieInATransactionOrOutliveTheModel) {
 TEST_F(ElementSet, OneApartFromItsOwnerNeedsAnOwnerOfThePropertysClass) {
     // Reflection would take a connector for a block.
     auto const connector = make<Connector>();
-    EXPECT_TRUE(refuses("CannotCastIncompatibleTypes", [&] {
+    EXPECT_TRUE(refuses("CannotOwnCollection", [&] {
         UnorderedElementSet<BlockSide>(connector.get(), meta.blockBlockSides, {});
     }));
-    EXPECT_TRUE(refuses("CannotCastIncompatibleTypes",
+    EXPECT_TRUE(refuses("CannotOwnCollection",
                         [&] { makeOwnedCollection<BlockSide>(connector, meta.blockBlockSides); }));
     EXPECT_NO_THROW(UnorderedElementSet<BlockSide>(make<Block>().get(), meta.blockBlockSides, {}));
 }

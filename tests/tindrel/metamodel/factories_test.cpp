@@ -7,6 +7,7 @@ using namespace qz::zero;
 using namespace Tindrel::model;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 class Factories : public support::ModelTest {
 protected:
@@ -75,16 +76,17 @@ TEST_F(Factories, TheirCollectionsHoldWithoutContaining) {
     auto const side = make<BlockSide>();
     auto const listed = make<Connector>(), held = make<Connector>();
     side->getConnectorsMutable().add(listed);
-    auto const connectors = meta.connector->getCollectionFactory()(side, meta.blockSideConnectors);
-    for (auto const& connector : {held, listed}) {
-        dynamic_cast<ReferenceCollection&>(*connectors).genericAdd(connector);
-    }
+    auto const made = meta.connector->getCollectionFactory()(side, meta.blockSideConnectors);
+    auto& connectors = dynamic_cast<ReferenceCollection&>(*made);
+    for (auto const& connector : {held, listed}) connectors.genericAdd(connector);
     EXPECT_TRUE(held->isTopLevel());
     EXPECT_EQ(listed->getBlockSide(), side);
     EXPECT_THAT(side->getConnectors(), ElementsAre(listed));
     side->destroy();
     EXPECT_FALSE(listed);
     EXPECT_TRUE(held);
+    EXPECT_THAT(connectors.getAllValues(), UnorderedElementsAre(listed, held));
+    EXPECT_THAT([&] { connectors.genericAdd(held); }, support::Raises("ElementNoLongerValid"));
 
     // The sequence is what the factory makes for an ordered property.
     for (bool const ordered : {false, true}) {

@@ -31,6 +31,13 @@ void setFlags(meta::Property const& property, PropertyRow const& row) {
     }
 }
 
+static_assert(sizeof(Meta) == metaobjectCount * sizeof(ModelElement));
+constexpr std::size_t packages = 2;  // the root and "model", which have no rows
+static_assert(metaobjectCount == packages + std::size(classes) + std::size(properties) +
+                                     std::size(operations) + std::size(arguments) +
+                                     std::size(primitiveTypes) + std::size(enums) +
+                                     std::size(literals));
+
 }  // namespace
 
 Meta const* Meta::getInstance() {
@@ -40,6 +47,7 @@ Meta const* Meta::getInstance() {
 
 ModelElement const& Meta::at(std::size_t position) const {
     std::vector<ModelElement const*> handles{&rootPackage, &modelPackage};
+    handles.reserve(metaobjectCount);
     forEachRow([&](auto const& row) { handles.push_back(&(this->*row.handle)); });
     if (position >= handles.size()) reportException(qz0::messages::InvalidValue());
     return *handles[position];

@@ -20,8 +20,8 @@ public:
     /// A start-up that fails leaves nothing behind, and the next call tries again.
     static MetaPackageDiagram_tindrel_model const* getInstance();
 
-    /// The handle at a position from 0 to 62, in the order in which they are declared here.
-    /// Raises "InvalidValue" for any other.
+    /// The handle at a position below `metaobjectCount`, in the order in which they are declared
+    /// here. Raises "InvalidValue" for any other.
     qz::zero::ModelElement const& at(std::size_t position) const;
 
     // A member of a class is named by the class followed by its own name.
@@ -116,6 +116,10 @@ private:
 };
 
 using Meta = MetaPackageDiagram_tindrel_model;
+
+/// The class holds its handles and nothing else, so that this is the number of metaobjects. The
+/// library checks it against the tables from which they are made.
+inline constexpr std::size_t metaobjectCount = sizeof(Meta) / sizeof(qz::zero::ModelElement);
 
 inline Meta const& metamodel() { return *Meta::getInstance(); }
 

@@ -1,5 +1,6 @@
 #include <support/model_test.hpp>
 
+#include <unordered_set>
 #include <sstream>
 
 namespace {
@@ -182,23 +183,54 @@ protected:
     MetaRegistry const& registry = MetaRegistry::getInstance();
 };
 
-TEST_F(Metapackage, HoldsItsMetaobjectsInTheOrderOfItsHandles) {
-    static_assert(std::size(metaobjects) == 63);
-    static_assert(sizeof(Tindrel::Meta) == 63 * sizeof(ModelElement));
-    for (std::size_t position = 0; position < 63; ++position) {
-        auto const& [uuid, name, description] = metaobjects[position];
+TEST_F(Metapackage, HoldsEachMetaobjectOnceInTheOrderOfItsHandles) {
+    using Tindrel::metaobjectCount;
+    std::unordered_set<ModelElement> held;
+    for (std::size_t position = 0; position < metaobjectCount; ++position) {
         auto const& metaobject = meta.at(position);
-        SCOPED_TRACE(name);
-        EXPECT_EQ(nameOf(NamedElement::narrow(metaobject)), name);
-        EXPECT_EQ(describe(metaobject), description);
-        if (!uuid.empty()) {
-            EXPECT_EQ(registry.model->findElement(qz::zero::parseUuid(uuid)), metaobject);
-        }
+        EXPECT_TRUE(metaobject);
+        held.insert(metaobject);
         if (position > 0) {
             EXPECT_LT(&meta.at(position - 1), &metaobject);
         }
     }
-    EXPECT_THAT([&] { meta.at(63); }, support::Raises("InvalidValue"));
+    EXPECT_EQ(held.size(), metaobjectCount);
+    EXPECT_THAT([&] { meta.at(metaobjectCount); }, support::Raises("InvalidValue"));
+
+    // What the types own is held too, so that the handles are the whole package.
+    std::vector<ModelElement> owned;
+    for (auto const& metaobject : held) {
+        if (auto const type = Class::narrow(metaobject)) {
+            for (auto const& property : type->getOwnProperties()) owned.push_back(property);
+            for (auto const& operation : type->getOwnOperations()) {
+                owned.push_back(operation);
+                for (auto const& argument : operation->getArguments()) owned.push_back(argument);
+            }
+        }
+        if (auto const type = Enum::narrow(metaobject)) {
+            for (auto const& literal : type->getLiteralsInOrder()) owned.push_back(literal);
+        }
+    }
+    for (auto const& member : owned)
+        EXPECT_TRUE(held.contains(member)) << nameOf(NamedElement::narrow(member));
+}
+
+TEST_F(Metapackage, DescribesItsMetaobjectsInTheOrderOfItsHandles) {
+    // Found by name, so that a metaobject added anywhere leaves the other rows true.
+    std::size_t position = 0;
+    for (auto const& [uuid, name, description] : metaobjects) {
+        SCOPED_TRACE(name);
+        auto const isNamed = [&](std::size_t at) {
+            return nameOf(NamedElement::narrow(meta.at(at))) == name;
+        };
+        while (position < Tindrel::metaobjectCount && !isNamed(position)) ++position;
+        ASSERT_LT(position, Tindrel::metaobjectCount) << "missing, or out of order";
+        auto const& metaobject = meta.at(position);
+        EXPECT_EQ(describe(metaobject), description);
+        if (!uuid.empty()) {
+            EXPECT_EQ(registry.model->findElement(qz::zero::parseUuid(uuid)), metaobject);
+        }
+    }
 }
 
 TEST_F(Metapackage, TheRootIsFoundByItsUriAndImportsTheGeometry) {
@@ -209,7 +241,7 @@ TEST_F(Metapackage, TheRootIsFoundByItsUriAndImportsTheGeometry) {
 }
 
 TEST_F(Metapackage, EachTypeIsRegisteredWithItsNames) {
-    for (std::size_t position = 0; position < 63; ++position) {
+    for (std::size_t position = 0; position < Tindrel::metaobjectCount; ++position) {
         auto const type = Type::narrow(meta.at(position));
         if (!type) continue;
         auto const name = ustring_to_utf8(type->getName());

@@ -68,7 +68,7 @@ protected:
         };
         Stage const stages[] = {
             {[] { MetaPackagePlexary::getInstance(); }, MetaPackagePlexary::uri, 5},
-            {[] { Meta::getInstance(); }, rootUri, 63},
+            {[] { Meta::getInstance(); }, rootUri, Tindrel::metaobjectCount},
         };
         auto const& real = meta::StandardTypes::realMeta;
         for (auto const& [start, uri, metaobjects] : stages) {

@@ -1,0 +1,85 @@
+// The default of each stored value is written twice, in the metamodel's text and in the field's
+// initialiser, and the builders start from the field. This walks the metamodel so that no
+// property, present or added later, can let the two drift apart.
+
+#include "scene.hpp"
+
+#include <support/metamodel_walk.hpp>
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+using namespace Tindrel::model;
+using namespace scene;
+using namespace qz::zero::meta;
+
+/// The default that reflection reports: the property's text read by its type's serializer, or as
+/// a C++ literal for a standard type, which has none here. No text stands for the type's zero.
+Value declaredDefault(Property const& property) {
+    auto const& type = property->getType();
+    auto const& text = property->getDefaultValue();
+    if (auto const* serializer =
+            PropertySerializerRegistry::getInstance().getPropertySerializer(type)) {
+        return text ? serializer->parseValue(*text, type) : serializer->createDefaultValue(type);
+    }
+    if (type == StandardTypes::booleanMeta) {
+        auto const isTrue = text && *text == u"true";
+        EXPECT_TRUE(!text || isTrue || *text == u"false");
+        return Value::create(type, isTrue);
+    }
+    if (type == StandardTypes::realMeta) {
+        return Value::create(type, text ? std::stod(zq::i18n::ustring_to_utf8(*text)) : 0.0);
+    }
+    EXPECT_FALSE(text) << "a default text that nothing reads";
+    EXPECT_EQ(type, MetaRegistry::getInstance().getType(u"diagram.geometry.Rect"));
+    return Value::create(type, diagram::RectTemplate<double>());
+}
+
+/// Enough to tell two defaults apart in a failure.
+std::string textOf(Value const& value) {
+    auto const& type = value.getType();
+    if (auto const* serializer =
+            PropertySerializerRegistry::getInstance().getPropertySerializer(type)) {
+        return zq::i18n::ustring_to_utf8(serializer->serializeValue(value));
+    }
+    if (type == StandardTypes::booleanMeta) return value.getValue<bool>() ? "true" : "false";
+    if (type == StandardTypes::realMeta) return std::to_string(value.getValue<double>());
+    auto const rect = value.getValue<diagram::RectTemplate<double>>();
+    return testing::PrintToString(std::array{rect.x, rect.y, rect.width, rect.height});
+}
+
+template <class... X>
+std::unordered_map<Class, ModelElement> createdWithoutBuilders(Model const& model) {
+    return {{X::metaClass(), X::create(model, {})}...};
+}
+
+class Defaults : public support::ModelTest {};
+
+TEST_F(Defaults, ANewElementAndOneBuiltFromNothingReadWhatTheMetamodelDeclares) {
+    auto const created =
+        createdWithoutBuilders<Obstruction, Block, BlockSide, Connector, Line, Diagram, Bundle,
+                               ConnectorGroup, Channel, Problem>(model);
+    std::unordered_set<Property> checked;
+    for (auto const& type : support::concreteClasses()) {
+        SCOPED_TRACE(nameOf(type));
+        ASSERT_TRUE(created.contains(type));
+        auto const built = type->instantiateBuilder(model)->create({});
+        for (auto const& property : support::storedValuesOf(type)) {
+            SCOPED_TRACE(nameOf(property));
+            auto const declared = declaredDefault(property);
+            for (auto const& element : {created.at(type), built}) {
+                auto const read = element->getPropertyValue(property);
+                EXPECT_EQ(read, declared) << textOf(read) << " instead of " << textOf(declared);
+            }
+            checked.insert(property);
+        }
+    }
+    // The walk reaches the two that declare a text.
+    EXPECT_TRUE(checked.contains(meta.connectorIsMoveable));
+    EXPECT_TRUE(checked.contains(meta.blockSideDirection));
+}
+
+}  // namespace

@@ -2,12 +2,16 @@
 // hold. Elements are known by number and fetched anew each time, so that no handle of the test
 // keeps alive what the library has wrongly let go.
 
+#include <platform/foundation/unicode.hpp>
+#include <support/metamodel_walk.hpp>
 #include <support/raises.hpp>
 #include <tindrel/model.hpp>
 
 #include <algorithm>
 #include <map>
 #include <random>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -15,18 +19,12 @@ using namespace Tindrel::model;
 using namespace qz::zero;
 using support::Raises;
 using Tindrel::Meta;
-using Tindrel::metamodel;
 
 using Id = std::uint64_t;  // 0 for no element
 using Ids = std::vector<Id>;
-using frame::ClassId;
 using frame::PropertyId;
 using frame::propertyOf;
 
-constexpr ClassId classes[] = {&Meta::diagram,   &Meta::block,  &Meta::blockSide,
-                               &Meta::connector, &Meta::line,   &Meta::connectorGroup,
-                               &Meta::bundle,    &Meta::problem};
-constexpr PropertyId numbers[] = {&Meta::blockSideEdgeBuffer, &Meta::connectorPosition};
 constexpr PropertyId relations[] = {
     &Meta::diagramBlocks,
     &Meta::diagramLines,
@@ -39,6 +37,34 @@ constexpr PropertyId relations[] = {
     &Meta::problemElementsToStraighten,
 };
 
+/// Every stored value that is a number or a truth value, each read and written here as a double.
+std::vector<meta::Property> numericProperties() {
+    std::unordered_set<meta::Property> seen;
+    std::vector<meta::Property> found;
+    for (auto const& type : support::concreteClasses()) {
+        for (auto const& property : support::storedValuesOf(type)) {
+            auto const& valueType = property->getType();
+            bool const isNumeric = valueType == meta::StandardTypes::realMeta ||
+                                   valueType == meta::StandardTypes::booleanMeta;
+            if (isNumeric && seen.insert(property).second) found.push_back(property);
+        }
+    }
+    return found;
+}
+
+double numberIn(ModelElement const& element, meta::Property const& property) {
+    auto const value = element->getPropertyValue(property);
+    return property->getType() == meta::StandardTypes::booleanMeta ? value.getValue<bool>()
+                                                                   : value.getValue<double>();
+}
+
+void writeNumber(ModelElement const& element, meta::Property const& property, double number) {
+    auto const& type = property->getType();
+    element->setPropertyValue(property, type == meta::StandardTypes::booleanMeta
+                                            ? Value::create(type, number != 0)
+                                            : Value::create(type, number));
+}
+
 /// An element of such a relation is in at most one of its collections, and leaves it when
 /// destroyed.
 bool isExclusive(meta::Property const& relation) {
@@ -49,7 +75,7 @@ bool isExclusive(meta::Property const& relation) {
 struct Expected {
     struct Element {
         meta::Class metaClass;
-        double number = 0;
+        std::unordered_map<meta::Property, double> numbers = {};
         std::map<std::size_t, Ids> entries = {};  // by position in `relations`
     };
 
@@ -140,14 +166,20 @@ private:
     }
 
     void create() {
-        auto const& metaClass = metamodel().*classes[below(std::size(classes))];
+        auto const& metaClass = classes_[below(classes_.size())];
         auto const builder = metaClass->instantiateBuilder(model_);
         if (auto const taken = pick(ModelElement::metaClass()); taken && below(10) == 0) {
             EXPECT_THAT([&] { builder->create(uuidOf(taken)); }, Raises("DuplicateUuid"));
             return;
         }
-        builder->create(uuidOf(++lastId_));
-        expected_.elements[lastId_] = {metaClass};
+        auto const element = builder->create(uuidOf(++lastId_));
+        auto& expected = expected_.elements[lastId_] = {metaClass};
+        // Taken as it reads: that a new element reads its defaults is checked elsewhere.
+        for (auto const& property : numbers_) {
+            if (metaClass->conformsTo(property->getOwningType())) {
+                expected.numbers[property] = numberIn(element, property);
+            }
+        }
     }
 
     void destroy() {
@@ -160,11 +192,13 @@ private:
     }
 
     void setNumber() {
-        auto const& property = propertyOf(numbers[below(std::size(numbers))]);
+        auto const& property = numbers_[below(numbers_.size())];
         auto const id = pick(property->getOwningType());
         if (!id) return;
-        auto const number = expected_.elements[id].number = double(below(4));
-        find(id)->setPropertyValue(property, Value::create(property->getType(), number));
+        bool const isTruth = property->getType() == meta::StandardTypes::booleanMeta;
+        auto const number = double(below(isTruth ? 2 : 4));
+        expected_.elements[id].numbers[property] = number;
+        writeNumber(find(id), property, number);
     }
 
     void changeRelation() {
@@ -223,10 +257,9 @@ private:
         for (auto& [id, expected] : expected_.elements) {
             auto const element = find(id);
             ASSERT_TRUE(element) << "element " << id;
-            for (auto const number : numbers) {
-                if (!expected.metaClass->conformsTo(propertyOf(number)->getOwningType())) continue;
-                ASSERT_EQ(element->getPropertyValue(propertyOf(number)).getValue<double>(),
-                          expected.number);
+            for (auto const& [property, number] : expected.numbers) {
+                ASSERT_EQ(numberIn(element, property), number)
+                    << "element " << id << ", " << zq::i18n::ustring_to_utf8(property->getName());
             }
         }
         for (std::size_t relation = 0; relation < std::size(relations); ++relation)
@@ -261,6 +294,8 @@ private:
         }
     }
 
+    std::vector<meta::Class> const classes_ = support::concreteClasses();
+    std::vector<meta::Property> const numbers_ = numericProperties();
     std::mt19937 random_;
     Model model_ = Model::create();
     Expected expected_;

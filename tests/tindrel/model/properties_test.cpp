@@ -151,28 +151,22 @@ protected:
 };
 
 TEST_F(Properties, AreNumberedFromOneWithTheInheritedFirst) {
-    using Names = std::vector<std::u16string>;
-    std::pair<ModelElement, Names> const classes[] = {
-        {obstruction, {u"Rect"}},
-        {block, {u"Rect", u"BlockSides"}},
-        {side, {u"Block", u"Connectors", u"Direction", u"EdgeBuffer"}},
-        {connector, {u"Line", u"BlockSide", u"Position", u"IsMoveable"}},
-        {line, {u"Connectors"}},
-        {diagram, {u"Blocks", u"Lines"}},
-        {bundle, {u"connectorGroups"}},
-        {group, {u"bundle", u"connectors"}},
-        {channel, {u"Start", u"End", u"OriginalSize"}},
-        {problem,
-         {u"ElementsToStraighten", u"Lines", u"Bundles", u"SortedBundles", u"Obstructions",
-          u"BlockSideToOrderedBundlesMap"}},
-    };
-    for (auto const& [element, names] : classes) {
+    for (auto const& element : elements()) {
         auto const& metaClass = element->getMetaClass();
         SCOPED_TRACE(nameOf(metaClass));
-        auto const n = names.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            EXPECT_EQ(element->getPropertyByIndex(i + 1), metaClass->findProperty(names[i]));
+        // Every property that is not derived, superclass by superclass from the root down.
+        std::vector<Property> numbered;
+        for (auto type = metaClass; type; type = type->getSuperclass()) {
+            auto own = type->getOwnProperties();
+            std::erase_if(own, [](auto const& property) { return property->isDerived(); });
+            numbered.insert(numbered.begin(), own.begin(), own.end());
         }
+        auto const n = numbered.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            EXPECT_EQ(numbered[i]->getPropertyIndex(), i + 1);
+            EXPECT_EQ(element->getPropertyByIndex(i + 1), numbered[i]);
+        }
+        EXPECT_GT(n, 0U);
         EXPECT_TRUE(element->getPropertyByIndex(0).isEmpty());
         EXPECT_TRUE(element->getPropertyByIndex(n + 1).isEmpty());
         EXPECT_EQ(element->createChanges()->getCount(), n);

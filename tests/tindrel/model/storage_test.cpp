@@ -12,6 +12,7 @@ using support::Raises;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Storage = ModelElement::Impl::Storage;
+using qz::zero::meta::StandardTypes;
 
 class OldValues : public SceneTest {
 protected:
@@ -43,11 +44,17 @@ TEST_F(OldValues, EveryStoredPropertyIsKeptAloneAndPutBack) {
     problem->setBlockSideToOrderedBundlesMap(map);
     obstruction->setRect({1, 2, 3, 4});
     side->setDirection(Direction::South);
-    side->setEdgeBuffer(5);
-    connector->setPosition(6);
-    channel->setStart(7);
-    channel->setEnd(8);
-    channel->setOriginalSize(9);
+    // Off zero, so that the write of zero below is a change; a new number needs no line here.
+    for (auto const& element : elements()) {
+        for (std::size_t i = 1; auto const property = element->getPropertyByIndex(i); ++i) {
+            auto const& type = property->getType();
+            if (type == StandardTypes::realMeta) {
+                element->setPropertyValue(property, Value::create(type, double(i) + 4));
+            } else if (type == StandardTypes::booleanMeta) {
+                element->setPropertyValue(property, Value::create(type, true));
+            }
+        }
+    }
 
     auto const before = state();
     for (auto const& element : elements()) {

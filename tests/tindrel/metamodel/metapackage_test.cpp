@@ -1,7 +1,7 @@
 #include <support/model_test.hpp>
 
-#include <unordered_set>
 #include <sstream>
+#include <unordered_set>
 
 namespace {
 

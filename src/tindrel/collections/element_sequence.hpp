@@ -30,7 +30,7 @@ public:
         void genericAdd(ModelElement const& element) override;
         /// An element that a unique sequence already holds changes places with the one at `index`.
         void genericEnsureAt(ModelElement const& element, std::size_t index) override;
-        /// Only the first occurrence goes.
+        /// Takes out the entry that `basicRemove` would, and keeps its far end in step.
         void genericRemove(ModelElement const& element) override;
         void genericClear() override;
         void genericBasicClear() override;
@@ -53,6 +53,8 @@ public:
 
     iterator begin() const noexcept { return {*this, 0}; }
     iterator end() const noexcept { return {*this, this->size()}; }
+    /// A unique sequence holds no two entries of one uuid. A proxy bears the uuid of its element,
+    /// so an element and a proxy of it never stand side by side, and resolving makes no duplicate.
     bool isUnique() const noexcept { return unique_; }
 
     /// Never true for a proxy.
@@ -76,7 +78,8 @@ public:
     // Steps of the members above. An `entry` is a reference to one of this sequence's own entries;
     // any other raises "InvalidValue".
 
-    /// The change that `assignAt` makes once its checks have passed.
+    /// The change that `assignAt` makes once its checks have passed. Raises "CannotAddSecondObject"
+    /// for an element that a unique sequence holds elsewhere.
     void replaceEntry(T const& entry, T const& element);
     /// Puts a proxy's element in its place, unannounced. In a two-way reference, only an element
     /// that holds the owner at its own end.
@@ -90,13 +93,15 @@ public:
 
     std::vector<ModelElement> getAllValues() const override;
     std::vector<ModelElement> getAllValuesAndProxies() const override;
+    /// Raises "CannotAddSecondObject" for an element that a unique sequence holds elsewhere.
     void replaceProxy(ModelElement const& resolved, std::size_t index) override;
     void resolveAll() override;
     void resolveLocal() override;
     void basicClear() override;
     void basicCopyValues(ReferenceCollection const& other) override;
+    /// A unique sequence passes over an element that it holds.
     void basicAdd(ModelElement const& element) override;
-    /// Only the first occurrence goes.
+    /// Only the first occurrence goes; in a unique sequence, whichever entry holds the element.
     void basicRemove(ModelElement const& element) override;
     bool basicContainsProxyTo(ModelElement const& element) override;
 
@@ -108,6 +113,16 @@ private:
     ModelElement const& rawAt(std::size_t index) const noexcept { return this->entries_[index]; }
     /// `size()` when absent.
     std::size_t indexOf(ModelElement const& element) const noexcept;
+    /// The entry that holds the element: in a unique sequence the one of its uuid, which may be a
+    /// proxy of it or, for a proxy, its element; otherwise the first that is the element itself.
+    /// `size()` when absent.
+    std::size_t indexHolding(ModelElement const& element) const noexcept;
+    /// Raises "CannotAddSecondObject" if a unique sequence holds the element other than at `index`.
+    void checkHeldAtMost(ModelElement const& element, std::size_t index) const;
+    /// The entries less each that bears the uuid of an earlier one.
+    std::vector<T> distinctEntries() const;
+    /// Appends without a check.
+    void append(ModelElement const& element);
     std::size_t indexOfEntry(T const& entry) const;
     void checkRange(iterator first, iterator last) const;
     void addToFilter(ModelElement const& entry);

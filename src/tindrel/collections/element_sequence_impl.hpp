@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
 
 namespace qz::zero {
 
@@ -41,6 +42,40 @@ std::size_t ElementSequence<T>::indexOf(ModelElement const& element) const noexc
     auto const& entries = this->entries_;
     return static_cast<std::size_t>(std::find(entries.begin(), entries.end(), element) -
                                     entries.begin());
+}
+
+template <class T>
+std::size_t ElementSequence<T>::indexHolding(ModelElement const& element) const noexcept {
+    if (element.isEmpty()) return this->size();
+    auto const& uuid = element->getUuid();
+    if (filter_ && !filter_->contains(uuid)) return this->size();
+    if (!unique_) return indexOf(element);
+    auto const& entries = this->entries_;
+    auto const held = std::find_if(entries.begin(), entries.end(), [&](ModelElement const& entry) {
+        return entry->getUuid() == uuid;
+    });
+    return static_cast<std::size_t>(held - entries.begin());
+}
+
+template <class T>
+void ElementSequence<T>::checkHeldAtMost(ModelElement const& element, std::size_t index) const {
+    if (!unique_) return;
+    auto const held = indexHolding(element);
+    if (held < this->size() && held != index)
+        reportException(qz0::messages::CannotAddSecondObject());
+}
+
+template <class T>
+std::vector<T> ElementSequence<T>::distinctEntries() const {
+    // The rule of `indexHolding`, kept by a set so that a copy costs one pass.
+    std::unordered_set<jxboost::uuids::uuid, UuidHasher> seen;
+    std::vector<T> distinct;
+    seen.reserve(this->size());
+    distinct.reserve(this->size());
+    for (ModelElement const& entry : this->entries_) {
+        if (seen.insert(entry->getUuid()).second) distinct.push_back(T::assume(entry));
+    }
+    return distinct;
 }
 
 template <class T>
@@ -94,17 +129,22 @@ void ElementSequence<T>::add(T const& element) {
     if (!element) return;
     ModelElement const entry = element;  // NOLINT(performance-unnecessary-copy-initialization)
     this->checkCompatibleModel(entry.get());
-    if (unique_ && contains(element)) return;
+    if (unique_ && indexHolding(entry) < this->size()) return;
 
     AbstractOwnedCollection::Operation operation(*this);
-    basicAdd(entry);
+    append(entry);
     this->linkFarEnd(entry);
     operation.commit();
 }
 
 template <class T>
 void ElementSequence<T>::basicAdd(ModelElement const& element) {
-    if (element.isEmpty()) return;
+    if (element.isEmpty() || (unique_ && indexHolding(element) < this->size())) return;
+    append(element);
+}
+
+template <class T>
+void ElementSequence<T>::append(ModelElement const& element) {
     this->change([&] {
         logged::insertAt(*this, this->entries_, this->size(), T::assume(element));
         addToFilter(this->entries_.back());
@@ -119,7 +159,7 @@ auto ElementSequence<T>::insertAt(iterator position, T const& element) -> iterat
     ModelElement const entry = element;
     this->checkCompatibleModel(entry.get());
     if (unique_) {
-        if (auto const held = indexOf(entry); held < this->size()) return {*this, held};
+        if (auto const held = indexHolding(entry); held < this->size()) return {*this, held};
     }
 
     this->change([&] {
@@ -135,7 +175,6 @@ void ElementSequence<T>::assignAt(iterator position, T const& element) {
     auto const& entry = derefResolved(position);
     if (entry == element) return;
     if (!element) reportException(qz0::messages::CannotAddNonExistentObject());
-    if (unique_ && contains(element)) reportException(qz0::messages::CannotAddSecondObject());
     replaceEntry(entry, element);
 }
 
@@ -144,6 +183,7 @@ void ElementSequence<T>::replaceEntry(T const& entry, T const& element) {
     auto const index = indexOfEntry(entry);
     ModelElement const added = element;
     this->checkCompatibleModel(&*added);
+    checkHeldAtMost(added, index);
     this->change([&] {
         ModelElement const old = entryAt(index);
         if (old == added) return;
@@ -186,10 +226,10 @@ void ElementSequence<T>::detachRange(iterator first, iterator last) {
 
 template <class T>
 void ElementSequence<T>::basicRemove(ModelElement const& element) {
-    auto const index = indexOf(element);
+    auto const index = indexHolding(element);
     if (index == this->size()) return;
     this->change([&] {
-        removeFromFilter(element);
+        removeFromFilter(rawAt(index));
         logged::eraseRange(*this, this->entries_, index, index + 1);
     });
 }
@@ -224,6 +264,7 @@ void ElementSequence<T>::replaceProxy(ModelElement const& resolved, std::size_t 
     this->checkIndex(index, this->size());
     if (!this->checkFits(resolved)) return;
     this->checkCompatibleModel(resolved.get());
+    checkHeldAtMost(resolved, index);
     this->atomically([&] {
         removeFromFilter(rawAt(index));
         addToFilter(resolved);
@@ -260,7 +301,13 @@ void ElementSequence<T>::basicClear() {
 
 template <class T>
 void ElementSequence<T>::basicCopyValues(ReferenceCollection const& other) {
-    Base::basicCopyValues(other);
+    this->checkSameKind(other);
+    auto const& source = static_cast<ElementSequence const&>(other);
+    if (unique_ && !source.unique_) {
+        this->change([&] { logged::assign(*this, this->entries_, source.distinctEntries()); });
+    } else {
+        Base::basicCopyValues(other);
+    }
     if (filter_) attachBloomFilter();
 }
 
@@ -295,7 +342,7 @@ void ElementSequence<T>::GenericSequence::genericEnsureAt(ModelElement const& el
                                                           std::size_t index) {
     auto& sequence = sequence_;
     if (!sequence.checkFits(element)) return;
-    bool const isHeld = sequence.unique_ && sequence.indexOf(element) < sequence.size();
+    bool const isHeld = sequence.unique_ && sequence.indexHolding(element) < sequence.size();
     sequence.checkIndex(index, sequence.size() + (isHeld ? 0 : 1));
     sequence.checkCompatibleModel(element.get());
     sequence.atomically([&] {
@@ -307,7 +354,7 @@ void ElementSequence<T>::GenericSequence::genericEnsureAt(ModelElement const& el
 template <class T>
 void ElementSequence<T>::GenericSequence::genericRemove(ModelElement const& element) {
     if (!sequence_.checkFits(element)) return;
-    auto const index = sequence_.indexOf(element);
+    auto const index = sequence_.indexHolding(element);
     if (index < sequence_.size()) genericRemoveAt(index);
 }
 

@@ -14,7 +14,7 @@ static_assert(std::ranges::random_access_range<Connectors>);
 
 class ElementSequence : public support::CollectionTest {
 protected:
-    static void fill(Connectors& sequence, std::initializer_list<Connector> connectors) {
+    static void fill(Connectors& sequence, std::vector<Connector> const& connectors) {
         for (auto const& connector : connectors) sequence.add(connector);
     }
     static qz::zero::GenericSequenceInterface& generic(Connectors& sequence) {
@@ -77,7 +77,63 @@ TEST_F(ElementSequence, AUniqueOnePassesOverWhatItHolds) {
     fill(unique, {proxy, proxy});
     EXPECT_EQ(unique.insertAt(unique.begin(), proxy), unique.begin() + 3);
     unique.basicAdd(a);
-    EXPECT_THAT(unique, ElementsAre(a, b, c, proxy, proxy, a));
+    EXPECT_THAT(unique, ElementsAre(a, b, c, proxy));
+}
+
+TEST_F(ElementSequence, AUniqueOneHoldsAnElementOnceWhicheverWayItsProxyComes) {
+    auto const proxy = proxyFor(a);
+    auto const bearingA = [&] {
+        return std::ranges::count_if(stored(unique), [&](ModelElement const& entry) {
+            return entry->getUuid() == a->getUuid();
+        });
+    };
+    Connectors repeating{nullptr, false, meta.connectorGroupConnectors, {}};
+    fill(repeating, {b, proxy, a});
+
+    std::pair<std::vector<Connector>, std::function<void()>> const roads[] = {
+        {{a, b}, [&] { unique.add(proxy); }},
+        {{a, b}, [&] { unique.insertAt(unique.end(), proxy); }},
+        {{a, b}, [&] { generic(unique).genericEnsureAt(proxy, 0); }},
+        {{a, b}, [&] { unique.basicAdd(proxy); }},
+        {{proxy, b}, [&] { unique.add(a); }},
+        {{proxy, b}, [&] { generic(unique).genericInsert(a, 2); }},
+        {{proxy, b}, [&] { unique.basicAdd(a); }},
+        {{}, [&] { unique.copyContents(repeating); }},
+    };
+    for (bool const filtered : {false, true}) {
+        for (auto const& [start, road] : roads) {
+            SCOPED_TRACE(testing::Message() << "road " << &start - &roads[0].first
+                                            << (filtered ? " with a filter" : ""));
+            abandon([&, &start = start, &road = road] {
+                if (filtered) unique.attachBloomFilter();
+                fill(unique, start);
+                road();
+                EXPECT_EQ(bearingA(), 1);
+                unique.resolveAll();
+                generic(unique).genericRemove(a);
+                EXPECT_THAT(stored(unique), ElementsAre(b));
+            });
+        }
+    }
+
+    fill(unique, {a, proxyFor(c)});
+    EXPECT_TRUE(refuses("CannotAddSecondObject", [&] { unique.replaceProxy(a, 1); }));
+    EXPECT_THAT(stored(unique), ElementsAre(a, proxyFor(c)));
+}
+
+TEST_F(ElementSequence, AUniqueOneTakesOutAnElementWhoseProxyStandsInItsPlace) {
+    // The element's own end does not hold the line, so the proxy stays unresolved.
+    auto const proxy = proxyFor(a);
+    twoWay.add(proxy);
+    twoWay.add(a);
+    EXPECT_THAT(stored(twoWay), ElementsAre(proxy));
+    EXPECT_FALSE(a->hasLine());
+
+    generic(twoWay).genericRemove(a);
+    EXPECT_THAT(twoWay, IsEmpty());
+    twoWay.add(proxy);
+    twoWay.basicRemove(a);
+    EXPECT_THAT(twoWay, IsEmpty());
 }
 
 TEST_F(ElementSequence, ARefusedChangeAnnouncesNothing) {
@@ -92,6 +148,8 @@ TEST_F(ElementSequence, ARefusedChangeAnnouncesNothing) {
         {"CannotAddNonExistentObject", [&] { unique.assignAt(unique.begin(), {}); }},
         {"CannotAddNonExistentObject", [&] { unique.assignAt(unique.begin(), destroyed); }},
         {"CannotAddSecondObject", [&] { erased.genericReplace(b, 0); }},
+        {"CannotAddSecondObject", [&] { erased.genericReplace(proxyFor(a), 1); }},
+        {"CannotAddSecondObject", [&] { unique.replaceEntry(unique.begin()[1], a); }},
         {crossModel, [&] { unique.add(foreign); }},
         {crossModel, [&] { erased.genericInsert(foreign, 0); }},
         {crossModel, [&] { erased.genericReplace(foreign, 0); }},
@@ -168,7 +226,7 @@ TEST_F(ElementSequence, CopyingKeepsTheOrderAndSurvivesItself) {
     plain.copyContents(plain);
     twoWay.add(c);
     twoWay.copyContents(plain);
-    EXPECT_THAT(twoWay, ElementsAre(b, a, b));
+    EXPECT_THAT(twoWay, ElementsAre(b, a));
     EXPECT_FALSE(a->hasLine());
     EXPECT_EQ(c->getLine(), line);
 }
@@ -259,7 +317,7 @@ TEST_F(ElementSequence, EachWayOfResolvingTakesItsOwnProxies) {
     twoWay.copyContents(plain);
     c->basicSetLine(line);
     twoWay.resolveAll();
-    EXPECT_THAT(stored(twoWay), ElementsAre(proxyFor(a), b, c, c));
+    EXPECT_THAT(stored(twoWay), ElementsAre(proxyFor(a), b, c));
     plain.resolveAll();
     EXPECT_THAT(stored(plain), ElementsAre(a, b, c, c));
 }
@@ -327,7 +385,10 @@ TEST_F(ElementSequence, AnAbandonedChangeRestoresEntriesOrderProxiesAndFarEnds) 
         [&] { twoWay.basicRemove(a); },
         [&] { twoWay.resolveAll(); },
         [&] { twoWay.basicContainsProxyTo(c); },
-        [&] { twoWay.replaceProxy(c, 1); },
+        [&] {
+            auto const at = generic(twoWay).genericIndexOf(proxy);
+            if (at >= 0) twoWay.replaceProxy(c, static_cast<std::size_t>(at));
+        },
         [&] { twoWay.copyContents(plain); },
         [&] { generic(twoWay).genericBasicClear(), twoWay.basicAdd(b), twoWay.basicAdd(a); },
         [&] {

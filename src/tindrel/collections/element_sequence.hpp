@@ -93,7 +93,8 @@ public:
 
     std::vector<ModelElement> getAllValues() const override;
     std::vector<ModelElement> getAllValuesAndProxies() const override;
-    /// Raises "CannotAddSecondObject" for an element that a unique sequence holds elsewhere.
+    /// Raises "InvalidValue" unless the entry at `index` is a proxy, and "CannotAddSecondObject"
+    /// for an element that a unique sequence holds elsewhere.
     void replaceProxy(ModelElement const& resolved, std::size_t index) override;
     void resolveAll() override;
     void resolveLocal() override;

@@ -264,6 +264,8 @@ void ElementSequence<T>::replaceProxy(ModelElement const& resolved, std::size_t 
     this->checkIndex(index, this->size());
     if (!this->checkFits(resolved)) return;
     this->checkCompatibleModel(resolved.get());
+    // Overwriting an element would leave its far end holding the owner.
+    if (!rawAt(index)->isProxy()) reportException(qz0::messages::InvalidValue());
     checkHeldAtMost(resolved, index);
     this->atomically([&] {
         removeFromFilter(rawAt(index));

@@ -150,6 +150,7 @@ TEST_F(ElementSequence, ARefusedChangeAnnouncesNothing) {
         {"CannotAddSecondObject", [&] { erased.genericReplace(b, 0); }},
         {"CannotAddSecondObject", [&] { erased.genericReplace(proxyFor(a), 1); }},
         {"CannotAddSecondObject", [&] { unique.replaceEntry(unique.begin()[1], a); }},
+        {"InvalidValue", [&] { unique.replaceProxy(c, 0); }},
         {crossModel, [&] { unique.add(foreign); }},
         {crossModel, [&] { erased.genericInsert(foreign, 0); }},
         {crossModel, [&] { erased.genericReplace(foreign, 0); }},
@@ -244,6 +245,7 @@ TEST_F(ElementSequence, KeepsTheOppositeEndInStep) {
 
     twoWay.add(proxyFor(b));
     twoWay.replaceProxy(b, 1);
+    EXPECT_TRUE(refuses("InvalidValue", [&] { twoWay.replaceProxy(c, 0); }));
     EXPECT_THAT(lines(), ElementsAre(line, line, Line()));
     generic(twoWay).genericClear();
     EXPECT_THAT(lines(), testing::Each(Line()));

@@ -101,13 +101,13 @@ TEST_F(ElementSequence, AUniqueOneHoldsAnElementOnceWhicheverWayItsProxyComes) {
         {{}, [&] { unique.copyContents(repeating); }},
     };
     for (bool const filtered : {false, true}) {
-        for (auto const& [start, road] : roads) {
-            SCOPED_TRACE(testing::Message() << "road " << &start - &roads[0].first
-                                            << (filtered ? " with a filter" : ""));
-            abandon([&, &start = start, &road = road] {
+        for (auto const& road : roads) {
+            SCOPED_TRACE(testing::Message()
+                         << "road " << &road - roads << (filtered ? " with a filter" : ""));
+            abandon([&] {
                 if (filtered) unique.attachBloomFilter();
-                fill(unique, start);
-                road();
+                fill(unique, road.first);
+                road.second();
                 EXPECT_EQ(bearingA(), 1);
                 unique.resolveAll();
                 generic(unique).genericRemove(a);

@@ -75,6 +75,19 @@ void abandonedTransaction(State& state) {
 }
 BENCHMARK(abandonedTransaction)->Apply(smallAndLarge);
 
+/// A walk over a set of 64,000 blocks, which reads each entry but not its element.
+void walkSet(State& state) {
+    auto const model = qz::zero::Model::create();
+    auto const diagram = Diagram::create(model, {});
+    auto& blocks = diagram->getBlocksMutable();
+    for (int i = 0; i < 64'000; ++i) blocks.add(Block::create(model, {}));
+    for (auto _ : state) {
+        for (Block const& block : blocks) DoNotOptimize(block.get());
+    }
+    state.SetItemsProcessed(state.iterations() * 64'000);
+}
+BENCHMARK(walkSet);
+
 // Derived values and reflection
 
 template <class Read>

@@ -35,6 +35,8 @@ constexpr Entry frameworkTexts[] = {
     {"ElementNoLongerValid", "The {0} has been destroyed, or its model is gone."},
     {"EmptyHandle", "The handle is empty: it refers to no element."},
     {"NoOldValue", "No old value of the property {0} has been kept."},
+    {"SetChangedWhileWalked",
+     "The set changed while it was being walked. To change a set in a loop, walk a copy of it."},
     {"UnknownMember", "The class {0} has no member {1} that can be used this way."},
     {"UntypedValue", "The value has no type, so it cannot be converted to or from one."},
 };

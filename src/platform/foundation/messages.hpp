@@ -86,6 +86,9 @@ struct EmptyHandle : Message {
 struct NoOldValue : Message {
     explicit NoOldValue(std::u16string const& path) : Message("NoOldValue", path) {}
 };
+struct SetChangedWhileWalked : Message {
+    SetChangedWhileWalked() : Message("SetChangedWhileWalked") {}
+};
 struct UnknownMember : Message {
     UnknownMember(std::u16string const& type, std::u16string const& member)
         : Message("UnknownMember", type, member) {}

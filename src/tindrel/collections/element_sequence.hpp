@@ -13,7 +13,8 @@ namespace qz::zero {
 /// like any entry, until reading it finds the element. Entries are compared by identity.
 ///
 /// Members that add raise what `checkCompatibleModel` raises; a position that is out of range or
-/// another sequence's raises "InvalidValue".
+/// another sequence's raises "InvalidValue". A position outlives any change as an index: it then
+/// reads whatever entry stands there, or raises "InvalidValue" past the end.
 template <class T>
 class ElementSequence final : public TypedReferenceCollection<T, std::vector<T>> {
     using Base = TypedReferenceCollection<T, std::vector<T>>;

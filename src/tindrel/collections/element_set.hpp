@@ -4,8 +4,7 @@
 #pragma once
 
 #include <tindrel/collections/proxy_layer.hpp>
-
-#include <unordered_set>
+#include <tindrel/collections/set_position.hpp>
 
 namespace qz::zero {
 
@@ -28,16 +27,18 @@ private:
     Set& set_;
 };
 
-/// Adding and erasing take constant time on average. As in a `std::unordered_set`, adding
-/// invalidates positions and erasing invalidates that of the erased element; so does a change made
-/// from the far end, such as moving or destroying an element of the set.
+/// Adding and erasing take constant time on average. Every change to the entries leaves the
+/// positions taken before it stale, also a change from a far end (moving or destroying an element
+/// of the set), a proxy that resolves into it, and an abandoned transaction that takes a change
+/// back. A stale position raises "SetChangedWhileWalked" when it is stepped or read, and
+/// "InvalidValue" when it is given to `eraseElement` or `eraseRange`. To change a set while walking
+/// it, walk a copy.
 template <class T>
-class UnorderedElementSet final
-    : public TypedReferenceCollectionWithProxies<T, std::unordered_set<T>> {
-    using Base = TypedReferenceCollectionWithProxies<T, std::unordered_set<T>>;
+class UnorderedElementSet final : public TypedReferenceCollectionWithProxies<T, CountedSet<T>> {
+    using Base = TypedReferenceCollectionWithProxies<T, CountedSet<T>>;
 
 public:
-    using const_iterator = typename std::unordered_set<T>::const_iterator;
+    using const_iterator = SetPosition<T>;
     using iterator = const_iterator;
 
     UnorderedElementSet(AbstractOwnedCollection::FieldOf field,
@@ -46,18 +47,20 @@ public:
                         meta::Property const& opposite);
     ~UnorderedElementSet() override;
 
-    iterator begin() const noexcept { return this->entries_.begin(); }
-    iterator end() const noexcept { return this->entries_.end(); }
-    iterator find(T const& element) const { return this->entries_.find(element); }
+    iterator begin() const noexcept { return {this->entries_, this->entries_.begin()}; }
+    iterator end() const noexcept { return {this->entries_, this->entries_.end()}; }
+    iterator find(T const& element) const { return {this->entries_, this->entries_.find(element)}; }
     bool contains(T const& element) const { return find(element) != end(); }
 
     /// The element's position, and whether it is new. An element that is empty or no longer valid
     /// is ignored, and a proxy is kept apart: both answer `end()`.
     /// Raises what `checkCompatibleModel` raises.
     std::pair<iterator, bool> add(T const& element);
-    /// Answers the next position. Raises "InvalidValue" for `end()`.
+    /// Answers the next position. Raises "InvalidValue" for `end()`, and for a position that is
+    /// stale or another set's.
     iterator eraseElement(iterator position);
-    /// Every far end is brought in step before any element leaves.
+    /// Every far end is brought in step before any element leaves. Raises "InvalidValue" for a
+    /// position that is stale or another set's.
     void eraseRange(iterator first, iterator last);
     /// A step of `eraseRange`: the upkeep alone. The elements stay.
     void detachElements(iterator first, iterator last);

@@ -33,33 +33,38 @@ auto UnorderedElementSet<T>::add(T const& element) -> std::pair<iterator, bool> 
         this->addProxy(element);
         return {end(), false};
     }
-    auto position = find(element);
-    if (position != end()) return {position, false};
+    auto& entries = this->entries_;
+    auto at = entries.find(element);
+    if (at != entries.end()) return {{entries, at}, false};
 
     this->change([&] {
-        position = logged::insert(*this, this->entries_, element).first;
-        this->linkFarEnd(*position);
+        at = logged::insert(*this, entries, element).first;
+        this->linkFarEnd(*at);
     });
-    return {position, true};
+    return {{entries, at}, true};
 }
 
 template <class T>
 auto UnorderedElementSet<T>::eraseElement(iterator position) -> iterator {
-    if (position == end() || find(*position) != position) {
+    if (position == end() || !position.isCurrentIn(this->entries_)) {
         reportException(qz0::messages::InvalidValue());
     }
     auto const next = std::next(position);
     eraseRange(position, next);
-    return next;
+    return {this->entries_, next.base()};
 }
 
 template <class T>
 void UnorderedElementSet<T>::eraseRange(iterator first, iterator last) {
+    auto& entries = this->entries_;
+    if (!first.isCurrentIn(entries) || !last.isCurrentIn(entries)) {
+        reportException(qz0::messages::InvalidValue());
+    }
     // An observer that reads the set must not move elements in, which would reorder the range.
     ProxyMap::Hold const hold(this->proxies_);
     this->change([&] {
         detachElements(first, last);
-        while (first != last) first = logged::erase(*this, this->entries_, first);
+        for (auto at = first.base(); at != last.base();) at = logged::erase(*this, entries, at);
     });
 }
 
@@ -70,7 +75,7 @@ void UnorderedElementSet<T>::detachElements(iterator first, iterator last) {
 
 template <class T>
 std::vector<ModelElement> UnorderedElementSet<T>::getAllValues() const {
-    return {begin(), end()};
+    return {this->entries_.begin(), this->entries_.end()};
 }
 
 template <class T>
@@ -81,8 +86,8 @@ void UnorderedElementSet<T>::basicAdd(ModelElement const& element) {
 template <class T>
 void UnorderedElementSet<T>::basicRemove(ModelElement const& element) {
     this->change([&] {
-        auto const position = find(T::assume(element));
-        if (position != end()) logged::erase(*this, this->entries_, position);
+        auto const at = this->entries_.find(T::assume(element));
+        if (at != this->entries_.end()) logged::erase(*this, this->entries_, at);
     });
 }
 

@@ -13,10 +13,17 @@ namespace qz::zero::logged {
 
 using Collection = AbstractOwnedCollection const;
 
-/// Replaces a whole container, or any other field.
+/// Replaces a whole container, or any other field. A container with an `exchange` of its entries
+/// keeps the rest of itself, which then stays out of the undo step.
 template <class T>
 void assign(Collection& collection, T& field, std::type_identity_t<T> value) {
-    collection.recordUndo(assignUndoably(field, std::move(value)));
+    if constexpr (requires { field.exchange(std::move(value)); }) {
+        collection.recordUndo([&field, old = field.exchange(std::move(value))]() mutable noexcept {
+            field.exchange(std::move(old));
+        });
+    } else {
+        collection.recordUndo(assignUndoably(field, std::move(value)));
+    }
 }
 
 // Vectors

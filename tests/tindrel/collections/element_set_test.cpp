@@ -9,6 +9,7 @@ namespace {
 
 using namespace Tindrel::model;
 using qz::zero::UnorderedElementSet;
+using support::Raises;
 using support::RaisesMessage;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -122,6 +123,98 @@ TEST_F(ElementSet, ARefusedChangeAnnouncesNothing) {
 
     line->destroy();
     EXPECT_TRUE(refuses("ElementNoLongerValid", [&] { twoWay.add(b); }));
+}
+
+TEST_F(ElementSet, ErasingPositionsOfAnotherSetChangesNothing) {
+    auto const first = make<Problem>(), second = make<Problem>();
+    auto& lines = first->getLinesMutable();
+    auto& others = second->getLinesMutable();
+    lines.add(line);
+    others.add(make<Line>());
+    auto const before = others.getAllValues();
+
+    EXPECT_TRUE(refuses("InvalidValue", [&] { lines.eraseRange(others.begin(), others.end()); }));
+    EXPECT_TRUE(refuses("InvalidValue", [&] { lines.eraseRange(lines.begin(), others.end()); }));
+    EXPECT_TRUE(refuses("InvalidValue", [&] { lines.eraseElement(others.begin()); }));
+    EXPECT_THAT(lines, ElementsAre(line));
+    EXPECT_EQ(others.getAllValues(), before);
+}
+
+static_assert(std::forward_iterator<UnorderedElementSet<Connector>::iterator>);
+
+TEST_F(ElementSet, DestroyingWhileWalkingStopsTheWalkAfterOneWholeDestruction) {
+    auto const side = make<BlockSide>();
+    for (auto const& connector : {a, b, c}) connector->setBlockSide(side);
+    qz0::messages::SetChangedWhileWalked const changed;
+
+    std::vector<Connector> destroyed;
+    EXPECT_THAT(
+        [&] {
+            for (Connector const& connector : side->getConnectors()) {
+                destroyed.push_back(connector);
+                connector->destroy();
+            }
+        },
+        RaisesMessage(changed));
+    ASSERT_EQ(destroyed.size(), 1U);
+    EXPECT_FALSE(destroyed[0]);
+    EXPECT_EQ(side->getConnectors().size(), 2U);
+    for (auto const& connector : {a, b, c}) {
+        EXPECT_EQ(side->getConnectors().contains(connector), connector != destroyed[0]);
+        EXPECT_EQ(connector->getBlockSide() == side, connector != destroyed[0]);
+    }
+
+    auto const& connectors = side->getConnectors();
+    for (auto const& connector : std::vector<Connector>(connectors.begin(), connectors.end())) {
+        connector->destroy();
+    }
+    EXPECT_THAT(connectors, IsEmpty());
+}
+
+TEST_F(ElementSet, APositionTakenBeforeAnyChangeRaisesInsteadOfReading) {
+    auto const other = make<Line>();
+    twoWay.add(a);
+    twoWay.add(b);
+    for (bool const local : {false, true}) twoWay.add(proxyFor(c, local));
+    std::function<void()> const changes[] = {
+        [&] { twoWay.add(c); },
+        [&] {
+            for (int i = 0; i < 100; ++i) twoWay.add(make<Connector>());
+        },
+        [&] { twoWay.genericRemove(a); },
+        [&] { generic.genericClear(); },
+        [&] { c->setLine(line); },
+        [&] { b->setLine(other); },
+        [&] { b->destroy(); },
+        [&] { twoWay.basicClear(); },
+        [&] { twoWay.copyContents(other->getConnectors()); },
+        [&] { twoWay.resolveLocal(); },
+        [&] { twoWay.replaceProxy(c, 0); },
+        [&] { twoWay.basicContainsProxyTo(c); },
+    };
+    for (auto const& change : changes) {
+        SCOPED_TRACE(testing::Message() << "change " << &change - changes);
+        abandon([&] {
+            auto position = twoWay.begin();
+            change();
+            EXPECT_THAT([&] { return *position; }, Raises("SetChangedWhileWalked"));
+            EXPECT_THAT([&] { ++position; }, Raises("SetChangedWhileWalked"));
+            EXPECT_TRUE(refuses("InvalidValue", [&] { twoWay.eraseElement(position); }));
+            EXPECT_TRUE(
+                refuses("InvalidValue", [&] { twoWay.eraseRange(position, twoWay.end()); }));
+        });
+    }
+
+    auto position = twoWay.end();
+    abandon([&] { position = twoWay.add(c).first; });
+    EXPECT_THAT([&] { return *position; }, Raises("SetChangedWhileWalked"));
+    EXPECT_THAT(twoWay, UnorderedElementsAre(a, b));
+
+    // What the set answers after a change is fresh.
+    EXPECT_EQ(*twoWay.add(c).first, c);
+    for (auto at = twoWay.begin(); at != twoWay.end();) at = twoWay.eraseElement(at);
+    EXPECT_THAT(twoWay, IsEmpty());
+    EXPECT_FALSE(a->hasLine() || b->hasLine() || c->hasLine());
 }
 
 TEST_F(ElementSet, BasicMembersLeaveFarEndsAndProxiesAlone) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <iterator>
 #include <unordered_set>
+#include <utility>
 
 namespace qz::zero {
 

@@ -1,0 +1,17 @@
+// The sequences of the diagram, its blocks and its obstructions. Each group of classes has
+// a unit for its sets and one for its sequences, so that the build compiles these long
+// instantiations side by side.
+
+#include <tindrel/collections/element_sequence_impl.hpp>
+#include <tindrel/model/handles.hpp>
+
+namespace qz::zero {
+
+using namespace Tindrel::model;
+
+template class ElementSequence<Block>;
+template class ElementSequence<Diagram>;
+template class ElementSequence<Element>;
+template class ElementSequence<Obstruction>;
+
+}  // namespace qz::zero

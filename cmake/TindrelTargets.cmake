@@ -25,7 +25,12 @@ endfunction()
 
 # tindrel_library(<name> SOURCES <file>... LINKS <target>...)
 # Adds the shared library tindrel_<name>, known to its users as Tindrel::<name>. It is never
-# unmapped, because the process-wide registries keep pointers into it.
+# unmapped, because the process-wide registries keep pointers into it. Its soname carries the
+# project's major version, which changes with every incompatible release, and the unversioned name
+# stays beside it for those that load or link the library by that name.
+#
+# The libraries sit side by side and look for one another there, in the build as when installed:
+# the host finds a library that it is asked to load by name beside itself.
 function(tindrel_library name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
     set(target tindrel_${name})
@@ -35,6 +40,12 @@ function(tindrel_library name)
     target_link_libraries(${target} PUBLIC ${arg_LINKS})
     target_link_options(${target} PRIVATE
         LINKER:-z,nodelete LINKER:-Bsymbolic-functions LINKER:--no-undefined)
-    set_target_properties(${target} PROPERTIES EXPORT_NAME ${name} INSTALL_RPATH "$ORIGIN")
+    set_target_properties(${target} PROPERTIES
+        EXPORT_NAME ${name}
+        LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib
+        BUILD_RPATH "$ORIGIN"
+        INSTALL_RPATH "$ORIGIN"
+        VERSION ${PROJECT_VERSION}
+        SOVERSION ${PROJECT_VERSION_MAJOR})
     install(TARGETS ${target} EXPORT Tindrel)
 endfunction()

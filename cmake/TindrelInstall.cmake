@@ -9,7 +9,8 @@ install(EXPORT Tindrel NAMESPACE Tindrel:: FILE TindrelLibraries.cmake DESTINATI
 
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/TindrelConfigVersion.cmake
     COMPATIBILITY SameMajorVersion)
-configure_package_config_file(cmake/TindrelConfig.cmake.in ${PROJECT_BINARY_DIR}/TindrelConfig.cmake
-    INSTALL_DESTINATION ${package_dir})
-install(FILES ${PROJECT_BINARY_DIR}/TindrelConfig.cmake ${PROJECT_BINARY_DIR}/TindrelConfigVersion.cmake
+configure_package_config_file(cmake/TindrelConfig.cmake.in
+    ${PROJECT_BINARY_DIR}/TindrelConfig.cmake INSTALL_DESTINATION ${package_dir})
+install(FILES
+    ${PROJECT_BINARY_DIR}/TindrelConfig.cmake ${PROJECT_BINARY_DIR}/TindrelConfigVersion.cmake
     DESTINATION ${package_dir})

@@ -65,6 +65,17 @@ TEST(Loading, InUsmModeReplacesThePackageUnderItsObjects) {
     });
 }
 
+// As it is installed, the library lies beside the host in the build too.
+TEST(Loading, FindsTheLibraryBesideTheHostByItsName) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "under a sanitizer, dlopen searches the runpath of its runtime, not the host's";
+#endif
+    inFreshProcess([] {
+        load("libdiagram_tindrel_model.so", entryPoint);
+        EXPECT_NE(COSPackage::getPackage("Tindrel.model"), nullptr);
+    });
+}
+
 TEST(Loading, LeavesTheClassesUsableAfterTerminateAndClose) {
     inFreshProcess([] {
         void* const library = dlopen(MODEL_LIBRARY, RTLD_NOW);

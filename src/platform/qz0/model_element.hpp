@@ -176,9 +176,10 @@ private:
     void checkValid() const;
 
     Model::Impl* model_;  // to be followed only while the element is valid
+    std::unique_ptr<ProxyId const> proxyId_;
+    // Last, so that a read of the container shares a cache line with the subclass's first fields.
     ModelElement container_;
     meta::Property containmentFeature_;
-    std::unique_ptr<ProxyId const> proxyId_;
 };
 
 }  // namespace qz::zero

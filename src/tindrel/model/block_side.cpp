@@ -24,10 +24,10 @@ BlockSide::Impl::Impl(BuilderImpl& builder, frame::Uuid const& uuid)
 }
 
 Block BlockSide::Impl::getBlock() const {
-    return Block::assume(getContainer(*this, &Meta::blockSideBlock));
+    return getContainer<Block, &Meta::blockSideBlock>(*this);
 }
 
-bool BlockSide::Impl::hasBlock() const { return hasContainer(*this, &Meta::blockSideBlock); }
+bool BlockSide::Impl::hasBlock() const { return hasContainer<&Meta::blockSideBlock>(*this); }
 
 void BlockSide::Impl::setBlock(Block const& block) {
     setContainer(*this, block, &Meta::blockSideBlock);

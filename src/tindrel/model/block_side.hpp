@@ -1,14 +1,10 @@
 // One edge of a block, and the connectors placed along it.
 #pragma once
 
-#include <platform/plexary/geometry.hpp>
-#include <tindrel/model/element.hpp>
+#include <tindrel/model/block.hpp>
+#include <tindrel/model/side_geometry.hpp>
 
 namespace Tindrel::model {
-
-/// Where an edge of a rectangle begins and ends along its own axis; 0 unless it is cardinal.
-double getSideStart(Direction direction, diagram::RectTemplate<double> const& rect) noexcept;
-double getSideEnd(Direction direction, diagram::RectTemplate<double> const& rect) noexcept;
 
 class BlockSide::Impl : public frame::ImplOf<BlockSide, Element::Impl> {
 public:
@@ -23,6 +19,10 @@ public:
     bool hasBlock() const;
     void setBlock(Block const& block);
     void basicSetBlock(Block const& block);
+    /// The block if it is valid, otherwise null; without a reference, for reading only.
+    Block::Impl const* peekBlock() const {
+        return frame::peekContainer<Block, &Meta::blockSideBlock>(*this);
+    }
 
     /// Adding a connector makes this its side and takes it from its old one.
     frame::Set<Connector> const& getConnectors() const { return frame::use(connectors_); }

@@ -36,11 +36,11 @@ void Connector::Impl::basicSetLine(Line const& line) {
 }
 
 BlockSide Connector::Impl::getBlockSide() const {
-    return BlockSide::assume(getContainer(*this, &Meta::connectorBlockSide));
+    return getContainer<BlockSide, &Meta::connectorBlockSide>(*this);
 }
 
 bool Connector::Impl::hasBlockSide() const {
-    return hasContainer(*this, &Meta::connectorBlockSide);
+    return hasContainer<&Meta::connectorBlockSide>(*this);
 }
 
 void Connector::Impl::setBlockSide(BlockSide const& blockSide) {

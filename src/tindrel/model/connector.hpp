@@ -1,8 +1,7 @@
 // The point at which a line meets a side of a block.
 #pragma once
 
-#include <platform/plexary/geometry.hpp>
-#include <tindrel/model/element.hpp>
+#include <tindrel/model/block_side.hpp>
 
 namespace Tindrel::model {
 
@@ -34,8 +33,14 @@ public:
     bool getIsMoveable() const noexcept { return isMoveable_; }
     void setIsMoveable(bool isMoveable);
 
-    /// In diagram coordinates; (0, 0) unless the connector is on a cardinal side of a block.
-    diagram::PointTemplate<double> getGlobalPosition() const;
+    /// In diagram coordinates; (0, 0) unless the connector is on a cardinal side of a block. It
+    /// follows the side and its block on every read, and takes no reference on the way.
+    diagram::PointTemplate<double> getGlobalPosition() const {
+        auto const* side = frame::peekContainer<BlockSide, &Meta::connectorBlockSide>(*this);
+        auto const* block = side ? side->peekBlock() : nullptr;
+        return block ? getSidePoint(side->getDirection(), block->getRect(), position_)
+                     : diagram::PointTemplate<double>{};
+    }
 
 private:
     static constexpr bool initiallyMoveable = true;

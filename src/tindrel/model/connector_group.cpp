@@ -1,5 +1,7 @@
 #include <tindrel/model/connector_group.hpp>
 
+#include <tindrel/model/bundle.hpp>
+
 namespace Tindrel::model {
 
 using namespace frame;
@@ -20,11 +22,11 @@ ConnectorGroup::Impl::Impl(BuilderImpl& builder, frame::Uuid const& uuid)
 }
 
 Bundle ConnectorGroup::Impl::getBundle() const {
-    return Bundle::assume(getContainer(*this, &Meta::connectorGroupBundle));
+    return getContainer<Bundle, &Meta::connectorGroupBundle>(*this);
 }
 
 bool ConnectorGroup::Impl::hasBundle() const {
-    return hasContainer(*this, &Meta::connectorGroupBundle);
+    return hasContainer<&Meta::connectorGroupBundle>(*this);
 }
 
 void ConnectorGroup::Impl::setBundle(Bundle const& bundle) {

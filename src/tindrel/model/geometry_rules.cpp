@@ -1,8 +1,6 @@
-// The derived geometry of sides and connectors. Nothing is cached: each read follows the containers
-// up to the block's rectangle.
+// The derived geometry of sides. Nothing is cached: each read follows the side's container to the
+// block's rectangle.
 
-#include <tindrel/model/block.hpp>
-#include <tindrel/model/block_side.hpp>
 #include <tindrel/model/connector.hpp>
 
 #include <algorithm>
@@ -13,43 +11,12 @@ namespace {
 
 using Rect = diagram::RectTemplate<double>;
 
-bool isHorizontal(Direction d) noexcept { return d == Direction::North || d == Direction::South; }
-bool isVertical(Direction d) noexcept { return d == Direction::East || d == Direction::West; }
-
-double getSideOffset(Direction direction, Rect const& rect) noexcept {
-    switch (direction) {
-        case Direction::North:
-            return rect.y;
-        case Direction::East:
-            return rect.x + rect.width;
-        case Direction::South:
-            return rect.y + rect.height;
-        case Direction::West:
-            return rect.x;
-        default:
-            return 0;
-    }
-}
-
-Block::Impl const* blockOf(BlockSide::Impl const& side) {
-    return frame::peekContainer<Block>(side, &Meta::blockSideBlock);
-}
-
 double measure(BlockSide::Impl const& side, double (&coordinate)(Direction, Rect const&)) {
-    auto const* block = blockOf(side);
+    auto const* block = side.peekBlock();
     return block ? coordinate(side.getDirection(), block->getRect()) : 0;
 }
 
 }  // namespace
-
-double getSideStart(Direction direction, Rect const& rect) noexcept {
-    return isHorizontal(direction) ? rect.x : isVertical(direction) ? rect.y : 0;
-}
-
-double getSideEnd(Direction direction, Rect const& rect) noexcept {
-    if (isHorizontal(direction)) return rect.x + rect.width;
-    return isVertical(direction) ? rect.y + rect.height : 0;
-}
 
 double BlockSide::Impl::getStart() const { return measure(*this, getSideStart); }
 double BlockSide::Impl::getEnd() const { return measure(*this, getSideEnd); }
@@ -71,18 +38,6 @@ std::vector<Connector> BlockSide::Impl::getSortedConnectors() const {
 bool BlockSide::Impl::hasEnoughSpace(double slotSize) const {
     auto const need = static_cast<double>(getConnectors().size()) * slotSize;
     return getEnd() - getStart() >= need;
-}
-
-diagram::PointTemplate<double> Connector::Impl::getGlobalPosition() const {
-    auto const* side = frame::peekContainer<BlockSide>(*this, &Meta::connectorBlockSide);
-    auto const* block = side ? blockOf(*side) : nullptr;
-    if (!block) return {};
-
-    auto const direction = side->getDirection();
-    auto const offset = getSideOffset(direction, block->getRect());
-    if (isHorizontal(direction)) return {position_, offset};
-    if (isVertical(direction)) return {offset, position_};
-    return {};
 }
 
 }  // namespace Tindrel::model

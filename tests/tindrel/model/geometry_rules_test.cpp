@@ -64,6 +64,26 @@ TEST_F(Geometry, IsZeroWithoutABlockOrASide) {
     EXPECT_EQ(connector->getGlobalPosition(), Point());
 }
 
+TEST_F(Geometry, EachReadSeesEveryChangeAtOnce) {
+    auto const connector = place(30);
+    side->setDirection(Direction::South);
+    EXPECT_EQ(connector->getGlobalPosition(), (Point{30, 70}));
+    {
+        auto const transaction = model->beginTransaction(false);
+        block->setRect({0, 0, 10, 10});
+        EXPECT_EQ(connector->getGlobalPosition(), (Point{30, 10}));
+        auto const other = make<Block>();
+        other->setRect({0, 100, 10, 10});
+        side->setBlock(other);
+        EXPECT_EQ(connector->getGlobalPosition(), (Point{30, 110}));
+        EXPECT_EQ(side->getOffset(), 110);
+        other->destroy();
+        EXPECT_EQ(connector->getGlobalPosition(), Point());
+    }
+    EXPECT_EQ(connector->getGlobalPosition(), (Point{30, 70}));
+    EXPECT_EQ(side->getOffset(), 70);
+}
+
 TEST_F(Geometry, ASideExactlyAsLongAsNeededHasEnoughSpace) {
     EXPECT_TRUE(side->hasEnoughSpace(1000));
     EXPECT_FALSE(side->hasEnoughSpace(infinity));

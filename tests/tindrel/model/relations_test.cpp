@@ -153,6 +153,7 @@ TEST_F(Relations, AnInvalidContainerIsHadButNotGiven) {
     EXPECT_TRUE(side->getBlock().isEmpty());
     EXPECT_FALSE(side->hasPropertyValue(meta.blockSideBlock));
     EXPECT_EQ(side->getEnd(), 0);
+    EXPECT_EQ(connector->getGlobalPosition(), (diagram::PointTemplate<double>{}));
 
     auto const other = make<Block>();
     side->setBlock(other);

@@ -7,17 +7,9 @@ namespace {
 
 constinit ModelElement const noElement;
 
-Property const& containmentOf(PropertyId end) { return propertyOf(end).get()->getOpposite(); }
-
 }  // namespace
 
-bool hasContainer(Object const& element, PropertyId end) {
-    return element.containmentFeature() == containmentOf(end);
-}
-
-ModelElement const& getContainer(Object const& element, PropertyId end) {
-    return element.container() && hasContainer(element, end) ? element.container() : noElement;
-}
+Property const& containmentOf(PropertyId end) { return propertyOf(end).get()->getOpposite(); }
 
 void basicSetContainer(Object& element, ModelElement const& container, PropertyId end) {
     element.basicSetContainer(container.get(), containmentOf(end), indexOf(end));
@@ -25,21 +17,25 @@ void basicSetContainer(Object& element, ModelElement const& container, PropertyI
 
 void setContainer(Object& element, ModelElement const& container, PropertyId end) {
     refuseProxy(element);
-    if (getContainer(element, end) == container && element.isValid()) return;
+    auto const& containment = containmentOf(end);
+    if (peekContainer(element, containment.get()) == container.get() && element.isValid()) return;
     element.checkCircularContainment(container);
 
     auto transaction = element.beginChange();
     element.notifyModifying(indexOf(end));
     element.makeUncontained();
     basicSetContainer(element, container, end);
-    element._inverseAddThis(container.get(), containmentOf(end), true);
+    element._inverseAddThis(container.get(), containment, true);
     transaction.commit();
 }
 
-bool ContainerEnd::has(Object& element) const { return !getContainer(element, id_).isEmpty(); }
+bool ContainerEnd::has(Object& element) const {
+    return peekContainer(element, containment_.get()) != nullptr;
+}
 
 Value ContainerEnd::get(Object& element, Tag) const {
-    return Value::createElementValue(property(), getContainer(element, id_));
+    return Value::createElementValue(property(),
+                                     ModelElement(peekContainer(element, containment_.get())));
 }
 
 void ContainerEnd::set(Object& element, Value const& value, Tag) const {
@@ -48,7 +44,7 @@ void ContainerEnd::set(Object& element, Value const& value, Tag) const {
 
 void ContainerEnd::inverseAdd(Object& element, ModelElement const& container) const {
     element.notifyModifying(index());
-    if (element.isContainedBy(container.get(), containmentOf(id_))) return;
+    if (element.isContainedBy(container.get(), containment_)) return;
     element.makeUncontained();
     basicSetContainer(element, container, id_);
 }
@@ -67,7 +63,7 @@ void ContainerEnd::keep(Object& element, Storage& storage) const {
 }
 
 Value ContainerEnd::oldValue(Storage const& storage) const {
-    bool const wasThisEnd = storage.getOldContainmentFeature() == containmentOf(id_);
+    bool const wasThisEnd = storage.getOldContainmentFeature() == containment_;
     return Value::createElementValue(property(),
                                      wasThisEnd ? storage.getOldContainer() : noElement);
 }

@@ -108,6 +108,25 @@ BENCHMARK_CAPTURE(read, byReflection, [](Ring const& r) {
         .getValue<double>();
 });
 
+/// Every element of one kind in a large diagram, read as a straightening reads them: over and over.
+/// The counter is the time for each block.
+template <class X, class Read>
+void readEvery(State& state, std::vector<X> Ring::*elements, Read const& read) {
+    Ring const ring(blocksOf(state));
+    for (auto _ : state) {
+        for (auto const& element : ring.*elements) DoNotOptimize(read(element));
+    }
+    state.counters["block"] = benchmark::Counter(
+        static_cast<double>(blocksOf(state)),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK_CAPTURE(readEvery, globalPosition, &Ring::connectors, [](Connector const& c) {
+    return c->getGlobalPosition();
+})->Arg(64'000);
+BENCHMARK_CAPTURE(readEvery, sortedConnectors, &Ring::sides, [](BlockSide const& s) {
+    return s->getSortedConnectors();
+})->Arg(64'000);
+
 void writeByReflection(State& state) {
     Ring const ring(10);
     auto const& property = Tindrel::metamodel().connectorPosition;

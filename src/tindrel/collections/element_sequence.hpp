@@ -58,18 +58,19 @@ public:
     /// so an element and a proxy of it never stand side by side, and resolving makes no duplicate.
     bool isUnique() const noexcept { return unique_; }
 
-    /// Never true for a proxy.
+    /// Never true for a proxy. With a single-valued opposite, the element's own end answers.
     bool contains(T const& element) const;
     T const& derefResolved(iterator position) const { return entryAt(position.indexIn(*this)); }
     T elementAt(iterator position) const { return derefResolved(position); }
 
     void reserve(std::size_t capacity) { this->entries_.reserve(capacity); }
-    /// Ignores an element that is empty or no longer valid, or that a unique sequence holds.
+    /// Ignores an element that is empty or no longer valid, or that a unique sequence contains or
+    /// holds as a proxy.
     void add(T const& element);
     /// Answers where the element stands; `end()` for one that is empty or no longer valid.
     iterator insertAt(iterator position, T const& element);
     /// Raises "CannotAddNonExistentObject" for an element that is empty or no longer valid, and
-    /// "CannotAddSecondObject" for one that a unique sequence holds elsewhere.
+    /// "CannotAddSecondObject" for one that a unique sequence contains or holds elsewhere.
     void assignAt(iterator position, T const& element);
     /// Answers the position of the entry that followed.
     iterator eraseAt(iterator position);
@@ -115,6 +116,8 @@ private:
     ModelElement const& rawAt(std::size_t index) const noexcept { return this->entries_[index]; }
     /// `size()` when absent.
     std::size_t indexOf(ModelElement const& element) const noexcept;
+    /// Whether `contains` asks the element's single-valued opposite end instead of the entries.
+    bool farEndAnswers() const noexcept;
     /// The entry that holds the element: in a unique sequence the one of its uuid, which may be a
     /// proxy of it or, for a proxy, its element; otherwise the first that is the element itself.
     /// `size()` when absent.

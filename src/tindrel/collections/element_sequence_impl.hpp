@@ -94,13 +94,18 @@ void ElementSequence<T>::checkRange(iterator first, iterator last) const {
 }
 
 template <class T>
+bool ElementSequence<T>::farEndAnswers() const noexcept {
+    // No far end knows of a detached copy.
+    auto const* opposite = this->getOwner() ? this->getOpposite() : nullptr;
+    return opposite && !opposite->isMany();
+}
+
+template <class T>
 bool ElementSequence<T>::contains(T const& element) const {
     ModelElement const& entry = element;
     if (!entry || entry->isProxy()) return false;
-    // No far end knows of a detached copy.
-    auto const* opposite = this->getOwner() ? this->getOpposite() : nullptr;
-    if (opposite && !opposite->isMany()) {
-        auto const holder = entry->getPropertyValue(meta::Property(opposite));
+    if (farEndAnswers()) {
+        auto const holder = entry->getPropertyValue(meta::Property(this->getOpposite()));
         return holder.template getValue<ModelElement>().get() == this->getOwner();
     }
     if (filter_ && !filter_->contains(entry->getUuid())) return false;
@@ -129,7 +134,8 @@ void ElementSequence<T>::add(T const& element) {
     if (!element) return;
     ModelElement const entry = element;  // NOLINT(performance-unnecessary-copy-initialization)
     this->checkCompatibleModel(entry.get());
-    if (unique_ && indexHolding(entry) < this->size()) return;
+    if (unique_ && (indexHolding(entry) < this->size() || (farEndAnswers() && contains(element))))
+        return;
 
     AbstractOwnedCollection::Operation operation(*this);
     append(entry);
@@ -175,6 +181,8 @@ void ElementSequence<T>::assignAt(iterator position, T const& element) {
     auto const& entry = derefResolved(position);
     if (entry == element) return;
     if (!element) reportException(qz0::messages::CannotAddNonExistentObject());
+    if (unique_ && farEndAnswers() && contains(element))
+        reportException(qz0::messages::CannotAddSecondObject());
     replaceEntry(entry, element);
 }
 

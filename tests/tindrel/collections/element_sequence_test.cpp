@@ -257,6 +257,10 @@ TEST_F(ElementSequence, ASingleOppositeEndAnswersForMembershipExceptInADetachedC
     c->basicSetLine(line);
     EXPECT_FALSE(twoWay.contains(b));
     EXPECT_TRUE(twoWay.contains(c));
+    // So the unique sequence takes c for one that it has already.
+    EXPECT_TRUE(refuses("CannotAddSecondObject", [&] { twoWay.assignAt(twoWay.begin(), c); }));
+    twoWay.add(c);
+    EXPECT_THAT(stored(twoWay), ElementsAre(a, b));
 
     Connectors detached(nullptr, true, meta.lineConnectors, meta.connectorLine);
     fill(detached, {a, b, a});

@@ -294,8 +294,9 @@ void ModelElement::Impl::convertToProxy(meta::Property const& property, ProxyId 
     if (property->isMany()) {
         auto const value = getPropertyValue(property, Tag::NO_PROXY_RESOLVE);
         auto& collection = value.getValue<ReferenceCollection&>();
-        collection.basicAddWithProxy(proxy);
+        // The element goes first: a unique collection takes its proxy for the element itself.
         collection.basicRemove(element);
+        collection.basicAddWithProxy(proxy);
     } else {
         setPropertyValue(property, Value::createElementValue(property, proxy),
                          Tag::NO_PROXY_RESOLVE);

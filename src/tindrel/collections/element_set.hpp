@@ -60,7 +60,7 @@ public:
     /// stale or another set's.
     iterator eraseElement(iterator position);
     /// Every far end is brought in step before any element leaves. Raises "InvalidValue" for a
-    /// position that is stale or another set's.
+    /// position that is stale or another set's, and for a range that runs backwards.
     void eraseRange(iterator first, iterator last);
     /// A step of `eraseRange`: the upkeep alone. The elements stay.
     void detachElements(iterator first, iterator last);

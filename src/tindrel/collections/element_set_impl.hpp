@@ -60,6 +60,10 @@ void UnorderedElementSet<T>::eraseRange(iterator first, iterator last) {
     if (!first.isCurrentIn(entries) || !last.isCurrentIn(entries)) {
         reportException(qz0::messages::InvalidValue());
     }
+    // A range that runs backwards would walk past the end.
+    for (auto at = first.base(); at != last.base(); ++at) {
+        if (at == entries.end()) reportException(qz0::messages::InvalidValue());
+    }
     // An observer that reads the set must not move elements in, which would reorder the range.
     ProxyMap::Hold const hold(this->proxies_);
     this->change([&] {

@@ -125,17 +125,20 @@ TEST_F(ElementSet, ARefusedChangeAnnouncesNothing) {
     EXPECT_TRUE(refuses("ElementNoLongerValid", [&] { twoWay.add(b); }));
 }
 
-TEST_F(ElementSet, ErasingPositionsOfAnotherSetChangesNothing) {
+TEST_F(ElementSet, ErasingPositionsOfAnotherSetOrABackwardRangeChangesNothing) {
     auto const first = make<Problem>(), second = make<Problem>();
     auto& lines = first->getLinesMutable();
     auto& others = second->getLinesMutable();
     lines.add(line);
+    others.add(make<Line>());
     others.add(make<Line>());
     auto const before = others.getAllValues();
 
     EXPECT_TRUE(refuses("InvalidValue", [&] { lines.eraseRange(others.begin(), others.end()); }));
     EXPECT_TRUE(refuses("InvalidValue", [&] { lines.eraseRange(lines.begin(), others.end()); }));
     EXPECT_TRUE(refuses("InvalidValue", [&] { lines.eraseElement(others.begin()); }));
+    EXPECT_TRUE(refuses("InvalidValue",
+                        [&] { others.eraseRange(std::next(others.begin()), others.begin()); }));
     EXPECT_THAT(lines, ElementsAre(line));
     EXPECT_EQ(others.getAllValues(), before);
 }

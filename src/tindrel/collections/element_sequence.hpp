@@ -4,7 +4,7 @@
 #pragma once
 
 #include <platform/qz0/bloom_filter.hpp>
-#include <tindrel/collections/position.hpp>
+#include <tindrel/collections/sequence_position.hpp>
 #include <tindrel/collections/typed_collection.hpp>
 
 namespace qz::zero {

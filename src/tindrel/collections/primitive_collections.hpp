@@ -4,7 +4,7 @@
 #pragma once
 
 #include <platform/qz0/collection.hpp>
-#include <tindrel/collections/position.hpp>
+#include <tindrel/collections/sequence_position.hpp>
 #include <tindrel/metamodel/enumerations.hpp>
 
 #include <set>

@@ -75,18 +75,36 @@ void abandonedTransaction(State& state) {
 }
 BENCHMARK(abandonedTransaction)->Apply(smallAndLarge);
 
-/// A walk over a set of 64,000 blocks, which reads each entry but not its element.
+/// Walks over 64,000 entries: a diagram's set of blocks and a group's sequence of connectors. The
+/// walk reads each entry, and with `readElement` each entry's element too, as most loops do.
+template <class Collection>
+void walk(State& state, Collection const& collection, bool readElement) {
+    for (auto _ : state) {
+        for (auto const& entry : collection) {
+            DoNotOptimize(entry.get());
+            if (readElement) DoNotOptimize(entry->getUuid());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(collection.size()));
+}
+
 void walkSet(State& state) {
     auto const model = qz::zero::Model::create();
     auto const diagram = Diagram::create(model, {});
     auto& blocks = diagram->getBlocksMutable();
     for (int i = 0; i < 64'000; ++i) blocks.add(Block::create(model, {}));
-    for (auto _ : state) {
-        for (Block const& block : blocks) DoNotOptimize(block.get());
-    }
-    state.SetItemsProcessed(state.iterations() * 64'000);
+    walk(state, blocks, state.range(0) != 0);
 }
-BENCHMARK(walkSet);
+BENCHMARK(walkSet)->ArgName("readElement")->Arg(0)->Arg(1);
+
+void walkSequence(State& state) {
+    auto const model = qz::zero::Model::create();
+    auto const group = ConnectorGroup::create(model, {});
+    auto& connectors = group->getConnectorsMutable();
+    for (int i = 0; i < 64'000; ++i) connectors.add(Connector::create(model, {}));
+    walk(state, connectors, state.range(0) != 0);
+}
+BENCHMARK(walkSequence)->ArgName("readElement")->Arg(0)->Arg(1);
 
 // Derived values and reflection
 

@@ -31,12 +31,13 @@ constexpr Entry frameworkTexts[] = {
     {"CannotOwnCollection", "A {0} cannot own a collection of {1}, a property of another class."},
     {"CannotSetCollection", "The property {0} is a collection: add to it or remove from it."},
     {"CircularContainment", "An element cannot be put inside itself."},
+    {"CollectionChangedWhileWalked",
+     "The collection changed while it was being walked. To change a collection in a loop, walk a "
+     "copy of it."},
     {"DuplicateUuid", "The model already has an element with the uuid {0}."},
     {"ElementNoLongerValid", "The {0} has been destroyed, or its model is gone."},
     {"EmptyHandle", "The handle is empty: it refers to no element."},
     {"NoOldValue", "No old value of the property {0} has been kept."},
-    {"SetChangedWhileWalked",
-     "The set changed while it was being walked. To change a set in a loop, walk a copy of it."},
     {"UnknownMember", "The class {0} has no member {1} that can be used this way."},
     {"UntypedValue", "The value has no type, so it cannot be converted to or from one."},
 };

@@ -73,6 +73,9 @@ struct CannotSetCollection : Message {
 struct CircularContainment : Message {
     CircularContainment() : Message("CircularContainment") {}
 };
+struct CollectionChangedWhileWalked : Message {
+    CollectionChangedWhileWalked() : Message("CollectionChangedWhileWalked") {}
+};
 struct DuplicateUuid : Message {
     explicit DuplicateUuid(std::string const& uuid) : Message("DuplicateUuid", uuid) {}
 };
@@ -85,9 +88,6 @@ struct EmptyHandle : Message {
 };
 struct NoOldValue : Message {
     explicit NoOldValue(std::u16string const& path) : Message("NoOldValue", path) {}
-};
-struct SetChangedWhileWalked : Message {
-    SetChangedWhileWalked() : Message("SetChangedWhileWalked") {}
 };
 struct UnknownMember : Message {
     UnknownMember(std::u16string const& type, std::u16string const& member)

@@ -25,8 +25,7 @@ jxboost::uuids::uuid ElementImpl::generateNewUuid() {
     return uuid;
 }
 
-void ElementImpl::removeRef() noexcept {
-    if (!dropRef()) return;
+void ElementImpl::lastReferenceDropped() noexcept {
     markDeleting();
     delete this;
 }

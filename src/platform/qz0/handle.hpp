@@ -44,7 +44,10 @@ public:
     virtual meta::Class const& getMetaClass() const = 0;
 
     void addRef() const noexcept { refCount_.fetch_add(1, std::memory_order_relaxed); }
-    virtual void removeRef() noexcept;
+    /// Inline, because a walk copies each entry that it reads.
+    void removeRef() noexcept {
+        if (dropRef()) lastReferenceDropped();
+    }
     std::int32_t getRefCount() const noexcept { return refCount_.load(std::memory_order_relaxed); }
 
     jxboost::uuids::uuid const& getUuid() const noexcept { return uuid_; }
@@ -57,6 +60,8 @@ protected:
 
     /// Gives up one reference; true when it was the last.
     bool dropRef() noexcept { return refCount_.fetch_sub(1, std::memory_order_acq_rel) == 1; }
+    /// Frees the object.
+    virtual void lastReferenceDropped() noexcept;
     void markDeleting() noexcept { refCount_.store(REFCOUNT_DELETING); }
     void setValid(bool valid) noexcept { valid_ = valid; }
 

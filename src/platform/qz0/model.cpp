@@ -26,8 +26,7 @@ Model::Impl::Impl(jxboost::uuids::uuid const& uuid, ModelConstellation constella
     setValid(true);
 }
 
-void Model::Impl::removeRef() noexcept {
-    if (!dropRef()) return;
+void Model::Impl::lastReferenceDropped() noexcept {
     if (coordinator_->isOpen()) {
         coordinator_->hold(*this);  // a transaction on another model may have logged our elements
         return;

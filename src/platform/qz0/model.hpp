@@ -18,7 +18,7 @@ class Model::Impl final : public ElementImpl {
 public:
     Model getModel() const override { return Model(this); }
     meta::Class const& getMetaClass() const override { return Model::metaClass(); }
-    void removeRef() noexcept override;
+    void lastReferenceDropped() noexcept override;
 
     /// `isInternal` tells the observer that this is the framework's own bookkeeping; either kind
     /// is rolled back unless committed. Raises "CannotModifyFrozenModel".

@@ -12,12 +12,15 @@ namespace qz::zero {
 /// An element may stand more than once unless the sequence is unique. A proxy stands in its place
 /// like any entry, until reading it finds the element. Entries are compared by identity.
 ///
-/// Members that add raise what `checkCompatibleModel` raises; a position that is out of range or
-/// another sequence's raises "InvalidValue". A position outlives any change as an index: it then
-/// reads whatever entry stands there, or raises "InvalidValue" past the end.
+/// Members that add raise what `checkCompatibleModel` raises; a position that is out of range,
+/// stale or another sequence's raises "InvalidValue". A position answers its entry by value, and
+/// keeps the sequence's owner alive. Every change to the entries leaves the positions taken before
+/// it stale, also an abandoned transaction that takes a change back, but not a proxy that gives way
+/// to its element in its place. A stale position raises "CollectionChangedWhileWalked" when it is
+/// stepped or read. To change a sequence while walking it, walk a copy.
 template <class T>
-class ElementSequence final : public TypedReferenceCollection<T, std::vector<T>> {
-    using Base = TypedReferenceCollection<T, std::vector<T>>;
+class ElementSequence final : public TypedReferenceCollection<T, Counted<std::vector<T>>> {
+    using Base = TypedReferenceCollection<T, Counted<std::vector<T>>>;
 
 public:
     using const_iterator = SequencePosition<ElementSequence, T>;
@@ -52,8 +55,10 @@ public:
                     meta::Property const& opposite);
     ~ElementSequence() override;
 
-    iterator begin() const noexcept { return {*this, 0}; }
-    iterator end() const noexcept { return {*this, this->size()}; }
+    iterator begin() const noexcept { return at(0); }
+    iterator end() const noexcept { return at(this->size()); }
+    /// Counts the changes to the entries, which positions compare.
+    std::uint64_t changes() const noexcept { return this->entries_.changes(); }
     /// A unique sequence holds no two entries of one uuid. A proxy bears the uuid of its element,
     /// so an element and a proxy of it never stand side by side, and resolving makes no duplicate.
     bool isUnique() const noexcept { return unique_; }
@@ -63,7 +68,7 @@ public:
     T const& derefResolved(iterator position) const { return entryAt(position.indexIn(*this)); }
     T elementAt(iterator position) const { return derefResolved(position); }
 
-    void reserve(std::size_t capacity) { this->entries_.reserve(capacity); }
+    void reserve(std::size_t capacity) { this->entries_.editInPlace().reserve(capacity); }
     /// Ignores an element that is empty or no longer valid, or that a unique sequence contains or
     /// holds as a proxy.
     void add(T const& element);
@@ -111,6 +116,7 @@ public:
 private:
     friend iterator;
 
+    iterator at(std::size_t index) const noexcept { return {*this, index, this->keepAlive()}; }
     /// Checked and resolved.
     T const& entryAt(std::size_t index) const;
     ModelElement const& rawAt(std::size_t index) const noexcept { return this->entries_[index]; }

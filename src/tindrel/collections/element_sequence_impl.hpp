@@ -165,7 +165,7 @@ auto ElementSequence<T>::insertAt(iterator position, T const& element) -> iterat
     ModelElement const entry = element;
     this->checkCompatibleModel(entry.get());
     if (unique_) {
-        if (auto const held = indexHolding(entry); held < this->size()) return {*this, held};
+        if (auto const held = indexHolding(entry); held < this->size()) return at(held);
     }
 
     this->change([&] {
@@ -173,7 +173,7 @@ auto ElementSequence<T>::insertAt(iterator position, T const& element) -> iterat
         this->linkFarEnd(entry);
         addToFilter(entry);
     });
-    return position;
+    return at(index);
 }
 
 template <class T>
@@ -208,9 +208,10 @@ void ElementSequence<T>::replaceEntry(T const& entry, T const& element) {
 
 template <class T>
 auto ElementSequence<T>::eraseAt(iterator position) -> iterator {
-    this->checkIndex(position.indexIn(*this), this->size());
+    auto const index = position.indexIn(*this);
+    this->checkIndex(index, this->size());
     eraseRange(position, position + 1);
-    return position;
+    return at(index);
 }
 
 template <class T>
@@ -251,7 +252,7 @@ void ElementSequence<T>::resolveProxyAt(T const& entry) const {
     auto const element = this->resolveProxy(rawAt(index));
     if (!element) return;
     if (this->getOpposite() && !this->isComposite() && !this->farEndHoldsOwner(element)) return;
-    logged::assignAt(*this, this->entries_, index, T::assume(element));
+    logged::assignAt(*this, this->entries_.editInPlace(), index, T::assume(element));
 }
 
 template <class T>
@@ -278,7 +279,7 @@ void ElementSequence<T>::replaceProxy(ModelElement const& resolved, std::size_t 
     this->atomically([&] {
         removeFromFilter(rawAt(index));
         addToFilter(resolved);
-        logged::assignAt(*this, this->entries_, index, T::assume(resolved));
+        logged::assignAt(*this, this->entries_.editInPlace(), index, T::assume(resolved));
         this->linkFarEnd(rawAt(index));
     });
 }
@@ -288,7 +289,7 @@ bool ElementSequence<T>::basicContainsProxyTo(ModelElement const& element) {
     if (!this->getOwner() || !this->fits(element) || element->isProxy()) return false;
     for (std::size_t i = 0; i < this->size(); ++i) {
         if (!rawAt(i)->isProxy() || this->peekResolveProxy(rawAt(i)) != element) continue;
-        logged::assignAt(*this, this->entries_, i, T::assume(element));
+        logged::assignAt(*this, this->entries_.editInPlace(), i, T::assume(element));
         return true;
     }
     return false;

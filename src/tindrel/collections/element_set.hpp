@@ -27,18 +27,20 @@ private:
     Set& set_;
 };
 
-/// Adding and erasing take constant time on average. Every change to the entries leaves the
-/// positions taken before it stale, also a change from a far end (moving or destroying an element
-/// of the set), a proxy that resolves into it, and an abandoned transaction that takes a change
-/// back. A stale position raises "SetChangedWhileWalked" when it is stepped or read, and
-/// "InvalidValue" when it is given to `eraseElement` or `eraseRange`. To change a set while walking
-/// it, walk a copy.
+/// Adding and erasing take constant time on average. A position answers its entry by value, and
+/// keeps the set's owner alive. Every change to the entries leaves the positions taken before it
+/// stale, also a change from a far end (moving or destroying an element of the set), a proxy that
+/// resolves into it, and an abandoned transaction that takes a change back. A stale position raises
+/// "CollectionChangedWhileWalked" when it is stepped or read, and "InvalidValue" when it is given
+/// to `eraseElement` or `eraseRange`. To change a set while walking it, walk a copy.
 template <class T>
-class UnorderedElementSet final : public TypedReferenceCollectionWithProxies<T, CountedSet<T>> {
-    using Base = TypedReferenceCollectionWithProxies<T, CountedSet<T>>;
+class UnorderedElementSet final
+    : public TypedReferenceCollectionWithProxies<T, Counted<std::unordered_set<T>>> {
+    using Base = TypedReferenceCollectionWithProxies<T, Counted<std::unordered_set<T>>>;
+    using Entries = Counted<std::unordered_set<T>>;
 
 public:
-    using const_iterator = SetPosition<T>;
+    using const_iterator = SetPosition<Entries>;
     using iterator = const_iterator;
 
     UnorderedElementSet(AbstractOwnedCollection::FieldOf field,
@@ -47,10 +49,12 @@ public:
                         meta::Property const& opposite);
     ~UnorderedElementSet() override;
 
-    iterator begin() const noexcept { return {this->entries_, this->entries_.begin()}; }
-    iterator end() const noexcept { return {this->entries_, this->entries_.end()}; }
-    iterator find(T const& element) const { return {this->entries_, this->entries_.find(element)}; }
-    bool contains(T const& element) const { return find(element) != end(); }
+    iterator begin() const noexcept { return at(this->entries_.begin()); }
+    iterator end() const noexcept { return at(this->entries_.end()); }
+    iterator find(T const& element) const { return at(this->entries_.find(element)); }
+    bool contains(T const& element) const {
+        return this->entries_.find(element) != this->entries_.end();
+    }
 
     /// The element's position, and whether it is new. An element that is empty or no longer valid
     /// is ignored, and a proxy is kept apart: both answer `end()`.
@@ -72,6 +76,10 @@ public:
 
 private:
     friend class WrapperInterface<UnorderedElementSet>;
+
+    iterator at(typename Entries::const_iterator position) const noexcept {
+        return {this->entries_, position, this->keepAlive()};
+    }
 
     WrapperInterface<UnorderedElementSet> interface_{*this};
 };

@@ -34,14 +34,14 @@ auto UnorderedElementSet<T>::add(T const& element) -> std::pair<iterator, bool> 
         return {end(), false};
     }
     auto& entries = this->entries_;
-    auto at = entries.find(element);
-    if (at != entries.end()) return {{entries, at}, false};
+    auto position = entries.find(element);
+    if (position != entries.end()) return {at(position), false};
 
     this->change([&] {
-        at = logged::insert(*this, entries, element).first;
-        this->linkFarEnd(*at);
+        position = logged::insert(*this, entries, element).first;
+        this->linkFarEnd(*position);
     });
-    return {{entries, at}, true};
+    return {at(position), true};
 }
 
 template <class T>
@@ -51,7 +51,7 @@ auto UnorderedElementSet<T>::eraseElement(iterator position) -> iterator {
     }
     auto const next = std::next(position);
     eraseRange(position, next);
-    return {this->entries_, next.base()};
+    return at(next.base());
 }
 
 template <class T>

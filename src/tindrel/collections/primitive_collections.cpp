@@ -58,7 +58,7 @@ auto PrimitiveSequence<E>::insert(iterator position, E const& value) -> iterator
     this->checkIndex(index, this->size() + 1);
     if (auto const held = unique_ ? find(value) : end(); held != end()) return held;
     this->change([&] { logged::insertAt(*this, this->values_, index, value); });
-    return position;
+    return {*this, index};
 }
 
 template <class E>
@@ -66,7 +66,7 @@ auto PrimitiveSequence<E>::erase(iterator position) -> iterator {
     auto const index = position.indexIn(*this);
     this->checkIndex(index, this->size());
     this->change([&] { logged::eraseRange(*this, this->values_, index, index + 1); });
-    return position;
+    return {*this, index};
 }
 
 template <class E>
@@ -115,7 +115,7 @@ template <class E, class Container>
 void PrimitiveSetBase<E, Container>::erase(E const& value) {
     this->change([&] {
         auto const position = this->values_.find(value);
-        if (position != end()) logged::erase(*this, this->values_, position);
+        if (position != this->values_.end()) logged::erase(*this, this->values_, position);
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include <platform/qz0/collection.hpp>
 #include <tindrel/collections/sequence_position.hpp>
+#include <tindrel/collections/set_position.hpp>
 #include <tindrel/metamodel/enumerations.hpp>
 
 #include <set>
@@ -28,7 +29,7 @@ protected:
     PrimitiveCollection(ModelElement::Impl* owner, meta::Property const& property)
         : AbstractPrimitiveCollection(owner, property) {}
 
-    Container values_;
+    Counted<Container> values_;
 };
 
 template <class E>
@@ -40,7 +41,8 @@ using SequenceIteratorPrimitive = SequencePosition<PrimitiveSequence<E>, E>;
 }
 
 /// A unique sequence passes over a value that it already holds, without a word. A position that is
-/// out of range or another sequence's raises "InvalidValue".
+/// out of range, stale or another sequence's raises "InvalidValue"; a position raises
+/// "CollectionChangedWhileWalked" as an element sequence's does.
 template <class E>
 class PrimitiveSequence final : public PrimitiveCollection<E, std::vector<E>> {
 public:
@@ -66,6 +68,7 @@ public:
     iterator begin() const noexcept { return {*this, 0}; }
     iterator end() const noexcept { return {*this, this->size()}; }
     bool isUnique() const noexcept { return unique_; }
+    std::uint64_t changes() const noexcept { return this->values_.changes(); }
 
     void push_back(E const& value) { insert(end(), value); }
     /// Answers where the value stands.
@@ -89,15 +92,16 @@ private:
     bool unique_;
 };
 
-/// In ascending order. Adding and erasing are announced even when they change nothing.
+/// In ascending order. Adding and erasing are announced even when they change nothing. A position
+/// raises "CollectionChangedWhileWalked" as an element set's does.
 template <class E, class Container>
 class PrimitiveSetBase : public PrimitiveCollection<E, Container> {
 public:
-    using const_iterator = typename Container::const_iterator;
+    using const_iterator = SetPosition<Counted<Container>>;
     using iterator = const_iterator;
 
-    iterator begin() const noexcept { return this->values_.begin(); }
-    iterator end() const noexcept { return this->values_.end(); }
+    iterator begin() const noexcept { return {this->values_, this->values_.begin()}; }
+    iterator end() const noexcept { return {this->values_, this->values_.end()}; }
 
     void erase(E const& value);
     void genericAdd(Value const& value) override;

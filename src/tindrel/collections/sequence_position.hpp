@@ -1,5 +1,8 @@
-// A position in a sequence: a random-access iterator made of the sequence and an index.
+// A position in a sequence: a random-access iterator made of the sequence and an index, which
+// notices when the sequence changes.
 #pragma once
+
+#include <tindrel/collections/counted.hpp>
 
 #include <compare>
 #include <cstddef>
@@ -7,56 +10,73 @@
 
 namespace qz::zero {
 
-/// Reading an entry goes through `Sequence::entryAt`, which checks the index and may resolve a
-/// proxy. Entries are changed through the sequence, never through a position.
+/// Answers its entry by value, through `Sequence::entryAt`, which checks the index and may resolve
+/// a proxy in place. Once the sequence has changed since the position was taken, stepping or
+/// reading raises "CollectionChangedWhileWalked", and the sequence's members take it for no
+/// position of theirs. Entries are changed through the sequence, never through a position.
 template <class Sequence, class Entry>
 class SequencePosition {
 public:
-    using iterator_category = std::random_access_iterator_tag;
+    // An iterator of the standard's older kinds answers a reference, so to them it is an input one.
+    using iterator_concept = std::random_access_iterator_tag;
+    using iterator_category = std::input_iterator_tag;
     using value_type = Entry;
     using difference_type = std::ptrdiff_t;
-    using pointer = Entry const*;
-    using reference = Entry const&;
+    using reference = Entry;
+    using pointer = EntryPointer<Entry>;
 
     SequencePosition() = default;
-    SequencePosition(Sequence const& sequence, std::size_t index) noexcept
-        : sequence_(&sequence), index_(index) {}
+    SequencePosition(Sequence const& sequence, std::size_t index, ModelElement owner = {}) noexcept
+        : walk_(sequence, std::move(owner)), index_(index) {}
 
-    /// The number of entries before the position; beyond any size if it is another sequence's.
+    /// The number of entries before the position; beyond any size if it is stale or another
+    /// sequence's.
     std::size_t indexIn(Sequence const& sequence) const noexcept {
-        return &sequence == sequence_ ? index_ : static_cast<std::size_t>(-1);
+        return walk_.isCurrentIn(sequence) ? index_ : static_cast<std::size_t>(-1);
     }
 
-    reference operator*() const { return sequence_->entryAt(index_); }
-    pointer operator->() const { return &**this; }
+    reference operator*() const {
+        walk_.checkCurrent();
+        return walk_.source()->entryAt(index_);
+    }
+    pointer operator->() const { return {**this}; }
     reference operator[](difference_type n) const { return *(*this + n); }
 
-    SequencePosition& operator+=(difference_type n) noexcept {
+    SequencePosition& operator+=(difference_type n) {
+        walk_.checkCurrent();
         index_ += static_cast<std::size_t>(n);
         return *this;
     }
-    SequencePosition& operator-=(difference_type n) noexcept { return *this += -n; }
-    SequencePosition& operator++() noexcept { return *this += 1; }
-    SequencePosition& operator--() noexcept { return *this -= 1; }
-    SequencePosition operator++(int) noexcept { return ++*this - 1; }
-    SequencePosition operator--(int) noexcept { return --*this + 1; }
+    SequencePosition& operator-=(difference_type n) { return *this += -n; }
+    SequencePosition& operator++() { return *this += 1; }
+    SequencePosition& operator--() { return *this -= 1; }
+    SequencePosition operator++(int) {
+        auto const before = *this;
+        ++*this;
+        return before;
+    }
+    SequencePosition operator--(int) {
+        auto const before = *this;
+        --*this;
+        return before;
+    }
 
-    friend SequencePosition operator+(SequencePosition p, difference_type n) noexcept {
-        return p += n;
-    }
-    friend SequencePosition operator+(difference_type n, SequencePosition p) noexcept {
-        return p += n;
-    }
-    friend SequencePosition operator-(SequencePosition p, difference_type n) noexcept {
-        return p -= n;
-    }
-    friend difference_type operator-(SequencePosition a, SequencePosition b) noexcept {
+    friend SequencePosition operator+(SequencePosition p, difference_type n) { return p += n; }
+    friend SequencePosition operator+(difference_type n, SequencePosition p) { return p += n; }
+    friend SequencePosition operator-(SequencePosition p, difference_type n) { return p -= n; }
+    friend difference_type operator-(SequencePosition const& a,
+                                     SequencePosition const& b) noexcept {
         return static_cast<difference_type>(a.index_ - b.index_);
     }
-    auto operator<=>(SequencePosition const&) const = default;
+    friend bool operator==(SequencePosition const& a, SequencePosition const& b) noexcept {
+        return a.index_ == b.index_;
+    }
+    friend auto operator<=>(SequencePosition const& a, SequencePosition const& b) noexcept {
+        return a.index_ <=> b.index_;
+    }
 
 private:
-    Sequence const* sequence_ = nullptr;
+    Walk<Sequence> walk_;
     std::size_t index_ = 0;
 };
 

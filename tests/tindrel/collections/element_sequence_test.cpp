@@ -149,7 +149,8 @@ TEST_F(ElementSequence, ARefusedChangeAnnouncesNothing) {
         {"CannotAddNonExistentObject", [&] { unique.assignAt(unique.begin(), destroyed); }},
         {"CannotAddSecondObject", [&] { erased.genericReplace(b, 0); }},
         {"CannotAddSecondObject", [&] { erased.genericReplace(proxyFor(a), 1); }},
-        {"CannotAddSecondObject", [&] { unique.replaceEntry(unique.begin()[1], a); }},
+        {"CannotAddSecondObject",
+         [&] { unique.replaceEntry(unique.derefResolved(unique.begin() + 1), a); }},
         {"InvalidValue", [&] { unique.replaceProxy(c, 0); }},
         {crossModel, [&] { unique.add(foreign); }},
         {crossModel, [&] { erased.genericInsert(foreign, 0); }},
@@ -238,7 +239,7 @@ TEST_F(ElementSequence, KeepsTheOppositeEndInStep) {
     twoWay.insertAt(twoWay.begin(), b);
     EXPECT_THAT(lines(), ElementsAre(line, line, Line()));
     twoWay.assignAt(twoWay.begin(), c);
-    twoWay.replaceEntry(*twoWay.begin(), c);
+    twoWay.replaceEntry(twoWay.derefResolved(twoWay.begin()), c);
     EXPECT_THAT(lines(), ElementsAre(line, Line(), line));
     twoWay.eraseAt(twoWay.begin());
     EXPECT_THAT(lines(), ElementsAre(line, Line(), Line()));

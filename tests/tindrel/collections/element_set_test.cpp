@@ -148,7 +148,7 @@ static_assert(std::forward_iterator<UnorderedElementSet<Connector>::iterator>);
 TEST_F(ElementSet, DestroyingWhileWalkingStopsTheWalkAfterOneWholeDestruction) {
     auto const side = make<BlockSide>();
     for (auto const& connector : {a, b, c}) connector->setBlockSide(side);
-    qz0::messages::SetChangedWhileWalked const changed;
+    qz0::messages::CollectionChangedWhileWalked const changed;
 
     std::vector<Connector> destroyed;
     EXPECT_THAT(
@@ -200,8 +200,8 @@ TEST_F(ElementSet, APositionTakenBeforeAnyChangeRaisesInsteadOfReading) {
         abandon([&] {
             auto position = twoWay.begin();
             change();
-            EXPECT_THAT([&] { return *position; }, Raises("SetChangedWhileWalked"));
-            EXPECT_THAT([&] { ++position; }, Raises("SetChangedWhileWalked"));
+            EXPECT_THAT([&] { return *position; }, Raises("CollectionChangedWhileWalked"));
+            EXPECT_THAT([&] { ++position; }, Raises("CollectionChangedWhileWalked"));
             EXPECT_TRUE(refuses("InvalidValue", [&] { twoWay.eraseElement(position); }));
             EXPECT_TRUE(
                 refuses("InvalidValue", [&] { twoWay.eraseRange(position, twoWay.end()); }));
@@ -210,7 +210,7 @@ TEST_F(ElementSet, APositionTakenBeforeAnyChangeRaisesInsteadOfReading) {
 
     auto position = twoWay.end();
     abandon([&] { position = twoWay.add(c).first; });
-    EXPECT_THAT([&] { return *position; }, Raises("SetChangedWhileWalked"));
+    EXPECT_THAT([&] { return *position; }, Raises("CollectionChangedWhileWalked"));
     EXPECT_THAT(twoWay, UnorderedElementsAre(a, b));
 
     // What the set answers after a change is fresh.

@@ -8,11 +8,28 @@ namespace {
 
 std::string toText(BaseMsgID::Argument const& argument) {
     if (auto const* number = std::get_if<long>(&argument)) return std::to_string(*number);
-    if (auto const* narrow = std::get_if<std::string>(&argument)) return *narrow;
-    return zq::i18n::ustring_to_utf8(std::get<std::u16string>(argument));
+    if (auto const* narrow = std::get_if<std::string>(&argument)) return printable(*narrow);
+    return printable(zq::i18n::ustring_to_utf8(std::get<std::u16string>(argument)));
 }
 
 }  // namespace
+
+std::string printable(std::string_view text) {
+    constexpr char digits[] = "0123456789ABCDEF";
+    std::string shown;
+    shown.reserve(text.size());
+    for (char const c : text) {
+        auto const byte = static_cast<unsigned char>(c);
+        if (byte == '\\') {
+            shown += "\\\\";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            shown += {'\\', 'x', digits[byte >> 4U], digits[byte & 0xFU]};
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
 
 BaseMsgID::BaseMsgID(std::string_view catalog, std::string_view key, unsigned argumentCount)
     : arguments_(argumentCount), catalog_(catalog), key_(key) {}

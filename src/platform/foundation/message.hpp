@@ -36,4 +36,9 @@ private:
     std::string key_;
 };
 
+/// A text as a message shows it: whole, with each control character (a NUL too) written as `\xHH`
+/// and each backslash as `\\`, so that `what()` ends where the sentence ends and no two texts read
+/// alike.
+std::string printable(std::string_view text);
+
 }  // namespace resource_core

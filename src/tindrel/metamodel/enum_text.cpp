@@ -1,5 +1,6 @@
 #include <tindrel/metamodel/enum_text.hpp>
 
+#include <platform/foundation/message.hpp>
 #include <platform/foundation/unicode.hpp>
 #include <platform/qz0/meta/type.hpp>
 
@@ -23,8 +24,9 @@ EnumLiteral findLiteral(Enum const& type, EnumText form, std::u16string const& t
 UnknownEnumText::UnknownEnumText(Enum const& type, EnumText form, std::u16string const& text)
     : bad_lexical_cast(typeid(std::u16string), typeid(std::int32_t)),
       what_("The enumeration " + zq::i18n::ustring_to_utf8(type->getQualifiedName()) +
-            " has no literal that reads \"" + zq::i18n::ustring_to_utf8(text) +
-            "\" under the key \"" + std::string(serializerKey(form)) + "\".") {}
+            " has no literal that reads \"" +
+            resource_core::printable(zq::i18n::ustring_to_utf8(text)) + "\" under the key \"" +
+            std::string(serializerKey(form)) + "\".") {}
 
 std::u16string writeEnum(Enum const& type, EnumText form, std::int32_t value) {
     if (form == EnumText::Value) {

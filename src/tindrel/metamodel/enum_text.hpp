@@ -22,7 +22,7 @@ constexpr std::string_view serializerKey(EnumText form) noexcept {
 }
 
 /// A text that stands for no literal. `what()` names the enumeration, the key of the form and the
-/// text.
+/// text, as a message shows it.
 class UnknownEnumText : public jxboost::bad_lexical_cast {
 public:
     UnknownEnumText(Enum const& type, EnumText form, std::u16string const& text);

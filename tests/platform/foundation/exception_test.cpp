@@ -55,6 +55,27 @@ TEST(Exception, IsAStandardExceptionThatNamesItsKeyAndArguments) {
     EXPECT_THAT(Exception<BaseMsgID>({"other", "Key", {7L, "x"s}}).what(), HasSubstr("Key: 7, x"));
 }
 
+// A text may hold anything, and what() is read as far as its first NUL.
+TEST(Exception, ShowsATextWholeWithItsControlCharactersEscaped) {
+    std::pair<BaseMsgID::Argument, std::string> const cases[] = {
+        {"Ea\0st"s, "Ea\\x00st"},
+        {u"Ea\0st"s, "Ea\\x00st"},
+        {"\t\n\x1F\x7F|"s, "\\x09\\x0A\\x1F\\x7F|"},
+        {"a\\x00b"s, "a\\\\x00b"},
+        {u"S\u00FCd"s, "S\u00FCd"},
+    };
+    for (auto const& [text, shown] : cases) {
+        SCOPED_TRACE(shown);
+        Exception<BaseMsgID> const exception(
+            {"qz0:messages", "CannotCastIncompatibleTypes", {text}});
+        EXPECT_EQ(std::string(exception.what()),
+                  "qz0:messages:CannotCastIncompatibleTypes: "
+                  "The value cannot be converted to or from the type " +
+                      shown + ".");
+        EXPECT_EQ(exception.GetBaseMsgIDObj().arguments().front(), text);
+    }
+}
+
 TEST(Exception, ClonesAndRethrowsAsItself) {
     using ReadOnly = Exception<CannotSetReadOnlyProperty, std::exception, void>;
     std::unique_ptr<ReadOnly const> const clone(ReadOnly(CannotSetReadOnlyProperty(u"p")).clone());

@@ -46,6 +46,10 @@ TEST_F(HostEnumerations, AreWrittenByTheNameOfALiteral) {
     EXPECT_EQ(support::raisedBy([&] { set(side, "Direction", "east"); }).value().text(),
               "The enumeration Tindrel.model.Direction has no literal 'east'. "
               "Its literals are North, East, South, West, NonCardinal.");
+    EXPECT_THAT(
+        [&] { set(side, "Direction", std::string("Ea\0st", 5)); },
+        testing::ThrowsMessage<std::exception>(testing::EndsWith(
+            "literal 'Ea\\x00st'. Its literals are North, East, South, West, NonCardinal.")));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <latch>
 #include <thread>
 
@@ -62,6 +64,49 @@ TEST(Loading, InUsmModeReplacesThePackageUnderItsObjects) {
         set(side, "Direction", "West");
         EXPECT_EQ(get(side, "Direction"), west);
         EXPECT_EQ(get(call(side, "createIntoConnectors"), "BlockSide"), side);
+    });
+}
+
+/// Loads the same file from a folder of its own, which is gone again when this returns.
+void loadACopyOfTheModelLibrary() {
+    std::string folder = std::filesystem::temp_directory_path() / "tindrel-copy-XXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    auto const copy = std::filesystem::path(folder) / "libdiagram_tindrel_model.so";
+    std::filesystem::copy_file(MODEL_LIBRARY, copy);
+    try {
+        load(copy, entryPoint);
+    } catch (...) {
+        std::filesystem::remove_all(folder);
+        throw;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// One process holds one copy of the library. The second copy's start-up replaces the metamodel
+// before the host can refuse its package, and the README says what that leaves of the first.
+TEST(Loading, RefusesASecondCopyOnlyOnceItHasReplacedTheMetamodel) {
+    inFreshProcess([] {
+        loadModelLibrary();
+        auto const model = construct("qz.zero.Model");
+        auto const side = construct(named("BlockSide"), {model});
+
+        EXPECT_THAT(loadACopyOfTheModelLibrary, Raises("DuplicateName"));
+        EXPECT_EQ(support::raisedBy([&] { set(side, "Direction", "West"); }).value().text(),
+                  "The enumeration Tindrel.model.Direction has no literal 'West'. "
+                  "Its literals are .");
+    });
+}
+
+TEST(Loading, InUsmModeTakesASecondCopyAndLosesMembersOfTheElementsMadeBefore) {
+    inFreshProcess([] {
+        setUsmMode(true);
+        loadModelLibrary();
+        auto const model = construct("qz.zero.Model");
+        auto const side = construct(named("BlockSide"), {model});
+        auto const connector = call(side, "createIntoConnectors");
+
+        loadACopyOfTheModelLibrary();
+        EXPECT_THAT([&] { get(connector, "GlobalPosition"); }, Raises("UnknownMember"));
     });
 }
 

@@ -43,6 +43,8 @@ TEST_F(RefusalTexts, NameWhatWasRefused) {
          {"model.Direction", "\"9\"", "key \"ID\""}},
         {[&] { parse(meta.bundleMoveability, "PublicID", u"", meta.bundleMoveability); },
          {"model.BundleMoveability", "\"\"", "key \"PublicID\""}},
+        {[&] { parse(meta.direction, "", std::u16string(u"Ea\0st", 5), meta.direction); },
+         {"\"Ea\\x00st\" under the key \"\"."}},
         {[&] { makeOwnedCollection<BlockSide>(make<Connector>(), meta.blockBlockSides); },
          {"CannotOwnCollection", "model.Connector", "model.Block.BlockSides"}},
         {[&] { parse(meta.direction, "", u"East", meta::Type()); },

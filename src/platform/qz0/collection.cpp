@@ -51,7 +51,14 @@ ReferenceCollection::ReferenceCollection(FieldOf field, meta::Property const& pr
 
 ReferenceCollection::ReferenceCollection(ModelElement::Impl* owner, meta::Property const& property,
                                          meta::Property const& opposite)
-    : AbstractOwnedCollection(owner, property), opposite_(opposite.get()) {}
+    : AbstractOwnedCollection(owner, property), opposite_(opposite.get()) {
+    // A far end that such a collection changed would name an owner whose own field never lists it.
+    if (owner && opposite) {
+        reportException(messages::CannotKeepOppositeApart(
+            property ? property->getQualifiedName() : std::u16string(),
+            opposite->getQualifiedName()));
+    }
+}
 
 ReferenceCollection::~ReferenceCollection() = default;
 

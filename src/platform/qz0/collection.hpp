@@ -147,7 +147,8 @@ public:
 ///
 /// Only an element's own field contains. One that stands apart from its owner holds its entries
 /// as one-way references, even for a containment property: it names no container, is not among
-/// what the owner's destruction takes along, and admits any element of the constellation.
+/// what the owner's destruction takes along, admits any element of the constellation, and has no
+/// opposite end.
 class ReferenceCollection : public AbstractOwnedCollection {
 public:
     ~ReferenceCollection() override;
@@ -195,6 +196,8 @@ public:
 protected:
     /// The opposite end is that of the property.
     ReferenceCollection(FieldOf field, meta::Property const& property) noexcept;
+    /// Only a detached copy, without an owner, may name an opposite, which then changes nothing.
+    /// Raises "CannotKeepOppositeApart" for an owner and an opposite.
     ReferenceCollection(ModelElement::Impl* owner, meta::Property const& property,
                         meta::Property const& opposite);
 

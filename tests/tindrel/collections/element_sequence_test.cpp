@@ -26,9 +26,10 @@ protected:
     Line line = make<Line>();
     Connectors& plain = group->getConnectorsMutable();
 
-    // No property of the model is a sequence of these kinds.
+    // No property of the model is a sequence of these kinds. The second passes for a field of the
+    // line, unique as its property is, so that it keeps the connectors' own ends in step.
     Connectors unique{group.get(), true, meta.connectorGroupConnectors, {}};
-    Connectors twoWay{line.get(), true, meta.lineConnectors, meta.connectorLine};
+    Connectors twoWay{{*line.get()}, meta.lineConnectors};
 };
 
 TEST_F(ElementSequence, KeepsOrderAndDuplicates) {

@@ -449,6 +449,23 @@ TEST_F(ElementSet, OneApartFromItsOwnerMayDieInATransactionOrOutliveTheModel) {
     EXPECT_TRUE(refuses("ElementNoLongerValid", [&] { set.basicClear(); }));
 }
 
+TEST_F(ElementSet, OneApartFromItsOwnerKeepsNoOppositeEnd) {
+    // Its far ends would name an owner whose own field never lists them.
+    auto const block = make<Block>();
+    std::function<void()> const apart[] = {
+        [&] {
+            UnorderedElementSet<BlockSide>(block.get(), meta.blockBlockSides, meta.blockSideBlock);
+        },
+        [&] {
+            qz::zero::ElementSequence<Connector>(line.get(), true, meta.lineConnectors,
+                                                 meta.connectorLine);
+        },
+    };
+    for (auto const& make : apart) {
+        EXPECT_TRUE(refuses("CannotKeepOppositeApart", make)) << "case " << &make - apart;
+    }
+}
+
 TEST_F(ElementSet, OneApartFromItsOwnerNeedsAnOwnerOfThePropertysClass) {
     // Reflection would take a connector for a block.
     auto const connector = make<Connector>();

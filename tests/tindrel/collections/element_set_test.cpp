@@ -145,6 +145,11 @@ TEST_F(ElementSet, ErasingPositionsOfAnotherSetOrABackwardRangeChangesNothing) {
 
 static_assert(std::forward_iterator<UnorderedElementSet<Connector>::iterator>);
 
+// Cutting the far ends of elements that stay in the set would leave the two ends disagreeing.
+template <class Set>
+concept DetachesFromOutside = requires(Set& set) { set.detachElements(set.begin(), set.end()); };
+static_assert(!DetachesFromOutside<UnorderedElementSet<Connector>>);
+
 TEST_F(ElementSet, DestroyingWhileWalkingStopsTheWalkAfterOneWholeDestruction) {
     auto const side = make<BlockSide>();
     for (auto const& connector : {a, b, c}) connector->setBlockSide(side);

@@ -64,7 +64,15 @@ ReferenceCollection::~ReferenceCollection() = default;
 
 void ReferenceCollection::copyContents(AbstractOwnedCollection const& other) {
     checkSameKind(other);
-    basicCopyValues(static_cast<ReferenceCollection const&>(other));
+    auto const& source = static_cast<ReferenceCollection const&>(other);
+    // What `add` refuses is refused here too, so that the owner's containment never takes in an
+    // element of another model. A destroyed entry is copied as the one-way reference that it is.
+    if (getOwner() && &source != this) {
+        for (auto const& entry : source.getAllValuesAndProxies()) {
+            if (entry) checkCompatibleModel(entry.get());
+        }
+    }
+    basicCopyValues(source);
 }
 
 bool ReferenceCollection::isComposite() const noexcept {

@@ -471,7 +471,26 @@ TEST_F(ElementSet, OneApartFromItsOwnerKeepsNoOppositeEnd) {
     }
 }
 
+TEST_F(ElementSet, CopyingRefusesWhatAddingRefuses) {
+    auto const block = make<Block>();
+    auto const side = make<BlockSide>(), gone = make<BlockSide>();
+    side->setBlock(block);
+    UnorderedElementSet<BlockSide> apart(block.get(), meta.blockBlockSides, {});
+    apart.add(BlockSide::create(siblingModel, {}));
+    auto& sides = block->getBlockSidesMutable();
+    EXPECT_TRUE(refuses("CannotCreateCrossModelAssociation", [&] { sides.copyContents(apart); }));
+    EXPECT_THAT(sides, ElementsAre(side));
+
+    // A destroyed element is no longer of any model, and stays a one-way reference.
+    UnorderedElementSet<BlockSide> holdingGone(block.get(), meta.blockBlockSides, {});
+    holdingGone.add(gone);
+    gone->destroy();
+    sides.copyContents(holdingGone);
+    EXPECT_THAT(sides, ElementsAre(gone));
+}
+
 TEST_F(ElementSet, OneApartFromItsOwnerNeedsAnOwnerOfThePropertysClass) {
+
     // Reflection would take a connector for a block.
     auto const connector = make<Connector>();
     EXPECT_TRUE(refuses("CannotOwnCollection", [&] {

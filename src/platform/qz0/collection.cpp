@@ -107,6 +107,11 @@ ModelElement ReferenceCollection::peekResolveProxy(ModelElement const& proxy) co
     return element ? element : proxy;
 }
 
+bool ReferenceCollection::standsFor(ModelElement const& proxy, ModelElement const& element) const {
+    return element && !element->isProxy() && !proxy.isEmpty() && proxy->isProxy() &&
+           resolveProxy(proxy) == element;
+}
+
 bool ReferenceCollection::fits(ModelElement const& element) const {
     return element && element->getMetaClass()->conformsTo(getCollectionType());
 }

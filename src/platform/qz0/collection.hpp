@@ -189,6 +189,8 @@ public:
     ModelElement resolveProxy(ModelElement const& proxy) const;
     /// The same, but the proxy itself while there is none.
     ModelElement peekResolveProxy(ModelElement const& proxy) const;
+    /// Whether `proxy` is a proxy that resolves to `element`, a valid element.
+    bool standsFor(ModelElement const& proxy, ModelElement const& element) const;
 
     /// Whether the element is valid and of the entries' class.
     bool fits(ModelElement const& element) const;

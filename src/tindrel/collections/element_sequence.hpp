@@ -54,8 +54,11 @@ public:
 
     iterator begin() const noexcept { return {*this, 0}; }
     iterator end() const noexcept { return {*this, this->size()}; }
-    /// A unique sequence holds no two entries of one uuid. A proxy bears the uuid of its element,
-    /// so an element and a proxy of it never stand side by side, and resolving makes no duplicate.
+    /// A unique sequence holds each element once, and takes an element and a proxy that stands for
+    /// it for one entry; so do proxies of one uuid unless they stand for distinct elements. Other
+    /// elements are distinct entries, also where they share a uuid, as a destroyed element and its
+    /// successor do, or twins in two models of a constellation. Every member that adds, replaces,
+    /// removes or copies goes by this rule (`isOneEntry`).
     bool isUnique() const noexcept { return unique_; }
 
     /// Never true for a proxy. With a single-valued opposite, the element's own end answers.
@@ -118,13 +121,15 @@ private:
     std::size_t indexOf(ModelElement const& element) const noexcept;
     /// Whether `contains` asks the element's single-valued opposite end instead of the entries.
     bool farEndAnswers() const noexcept;
-    /// The entry that holds the element: in a unique sequence the one of its uuid, which may be a
-    /// proxy of it or, for a proxy, its element; otherwise the first that is the element itself.
-    /// `size()` when absent.
-    std::size_t indexHolding(ModelElement const& element) const noexcept;
+    /// The entry that holds the element: in a unique sequence the one that `isOneEntry` matches,
+    /// otherwise the first that is the element itself. `size()` when absent.
+    std::size_t indexHolding(ModelElement const& element) const;
+    /// The rule of a unique sequence: whether the two are the same element, an element and a
+    /// proxy that stands for it, or proxies of one uuid that stand for no two distinct elements.
+    bool isOneEntry(ModelElement const& entry, ModelElement const& element) const;
     /// Raises "CannotAddSecondObject" if a unique sequence holds the element other than at `index`.
     void checkHeldAtMost(ModelElement const& element, std::size_t index) const;
-    /// The entries less each that bears the uuid of an earlier one.
+    /// The entries less each that `isOneEntry` matches with an earlier one.
     std::vector<T> distinctEntries() const;
     /// Appends without a check.
     void append(ModelElement const& element);

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <functional>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace qz::zero {
 
@@ -45,14 +45,25 @@ std::size_t ElementSequence<T>::indexOf(ModelElement const& element) const noexc
 }
 
 template <class T>
-std::size_t ElementSequence<T>::indexHolding(ModelElement const& element) const noexcept {
+bool ElementSequence<T>::isOneEntry(ModelElement const& entry, ModelElement const& element) const {
+    if (entry == element) return true;
+    // A proxy bears the uuid of the element that it stands for, so no other uuid can match.
+    if (entry->getUuid() != element->getUuid()) return false;
+    if (!entry->isProxy() || !element->isProxy()) {
+        return this->standsFor(entry, element) || this->standsFor(element, entry);
+    }
+    auto const first = this->resolveProxy(entry), second = this->resolveProxy(element);
+    return !first || !second || first == second;
+}
+
+template <class T>
+std::size_t ElementSequence<T>::indexHolding(ModelElement const& element) const {
     if (element.isEmpty()) return this->size();
-    auto const& uuid = element->getUuid();
-    if (filter_ && !filter_->contains(uuid)) return this->size();
+    if (filter_ && !filter_->contains(element->getUuid())) return this->size();
     if (!unique_) return indexOf(element);
     auto const& entries = this->entries_;
     auto const held = std::find_if(entries.begin(), entries.end(), [&](ModelElement const& entry) {
-        return entry->getUuid() == uuid;
+        return isOneEntry(entry, element);
     });
     return static_cast<std::size_t>(held - entries.begin());
 }
@@ -67,13 +78,18 @@ void ElementSequence<T>::checkHeldAtMost(ModelElement const& element, std::size_
 
 template <class T>
 std::vector<T> ElementSequence<T>::distinctEntries() const {
-    // The rule of `indexHolding`, kept by a set so that a copy costs one pass.
-    std::unordered_set<jxboost::uuids::uuid, UuidHasher> seen;
+    // Only entries of one uuid can be one entry, so that a copy costs one pass.
+    std::unordered_multimap<jxboost::uuids::uuid, ModelElement const*, UuidHasher> kept;
     std::vector<T> distinct;
-    seen.reserve(this->size());
+    kept.reserve(this->size());
     distinct.reserve(this->size());
     for (ModelElement const& entry : this->entries_) {
-        if (seen.insert(entry->getUuid()).second) distinct.push_back(T::assume(entry));
+        auto const [first, last] = kept.equal_range(entry->getUuid());
+        if (std::any_of(first, last,
+                        [&](auto const& held) { return isOneEntry(*held.second, entry); }))
+            continue;
+        kept.emplace(entry->getUuid(), &entry);
+        distinct.push_back(T::assume(entry));
     }
     return distinct;
 }

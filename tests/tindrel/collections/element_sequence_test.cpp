@@ -122,6 +122,47 @@ TEST_F(ElementSequence, AUniqueOneHoldsAnElementOnceWhicheverWayItsProxyComes) {
     EXPECT_THAT(stored(unique), ElementsAre(a, proxyFor(c)));
 }
 
+TEST_F(ElementSequence, AUniqueOneTellsApartDistinctElementsOfOneUuid) {
+    // Each makes an element of a's uuid: its successor once a is destroyed, or its twin.
+    std::function<Connector()> const makeOther[] = {
+        [&] {
+            a->destroy();
+            return Connector::create(model, a->getUuid());
+        },
+        [&] { return Connector::create(siblingModel, a->getUuid()); },
+    };
+    Connector other;
+    std::function<void()> const roads[] = {
+        [&] { unique.add(other); },
+        [&] { unique.insertAt(unique.end(), other); },
+        [&] { generic(unique).genericInsert(other, 1); },
+        [&] { generic(unique).genericEnsureAt(other, 1); },
+        [&] { unique.basicAdd(other); },
+        [&] {
+            Connectors source{nullptr, false, meta.connectorGroupConnectors, {}};
+            source.basicAdd(a), source.basicAdd(other);
+            unique.copyContents(source);
+        },
+    };
+    for (auto const& make : makeOther) {
+        for (auto const& road : roads) {
+            SCOPED_TRACE(testing::Message() << (&make == makeOther ? "successor" : "twin")
+                                            << ", road " << &road - roads);
+            abandon([&] {
+                unique.add(a);
+                other = make();
+                EXPECT_NO_THROW(road());
+                EXPECT_THAT(stored(unique), ElementsAre(a, other));
+                EXPECT_TRUE(unique.contains(other));
+                EXPECT_EQ(generic(unique).genericIndexOf(other), 1);
+                unique.basicRemove(other);
+                generic(unique).genericRemove(other);
+                EXPECT_THAT(stored(unique), ElementsAre(a));
+            });
+        }
+    }
+}
+
 TEST_F(ElementSequence, AUniqueOneTakesOutAnElementWhoseProxyStandsInItsPlace) {
     // The element's own end does not hold the line, so the proxy stays unresolved.
     auto const proxy = proxyFor(a);

@@ -147,7 +147,9 @@ static_assert(std::forward_iterator<UnorderedElementSet<Connector>::iterator>);
 
 // Cutting the far ends of elements that stay in the set would leave the two ends disagreeing.
 template <class Set>
-concept DetachesFromOutside = requires(Set& set) { set.detachElements(set.begin(), set.end()); };
+concept DetachesFromOutside = requires(Set& set) {
+    set.detachElements(set.begin(), set.end());
+};
 static_assert(!DetachesFromOutside<UnorderedElementSet<Connector>>);
 
 TEST_F(ElementSet, DestroyingWhileWalkingStopsTheWalkAfterOneWholeDestruction) {
@@ -490,7 +492,6 @@ TEST_F(ElementSet, CopyingRefusesWhatAddingRefuses) {
 }
 
 TEST_F(ElementSet, OneApartFromItsOwnerNeedsAnOwnerOfThePropertysClass) {
-
     // Reflection would take a connector for a block.
     auto const connector = make<Connector>();
     EXPECT_TRUE(refuses("CannotOwnCollection", [&] {

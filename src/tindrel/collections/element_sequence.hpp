@@ -58,22 +58,22 @@ public:
     /// it for one entry; so do proxies of one uuid unless they stand for distinct elements. Other
     /// elements are distinct entries, also where they share a uuid, as a destroyed element and its
     /// successor do, or twins in two models of a constellation. Every member that adds, replaces,
-    /// removes or copies goes by this rule (`isOneEntry`).
+    /// removes or copies goes by this rule (`isOneEntry`), and none by what the far end holds.
     bool isUnique() const noexcept { return unique_; }
 
-    /// Never true for a proxy. With a single-valued opposite, the element's own end answers.
+    /// Never true for a proxy. With a single-valued opposite, the element's own end answers, which
+    /// agrees with the entries unless a `basic` member has changed one end alone.
     bool contains(T const& element) const;
     T const& derefResolved(iterator position) const { return entryAt(position.indexIn(*this)); }
     T elementAt(iterator position) const { return derefResolved(position); }
 
     void reserve(std::size_t capacity) { this->entries_.reserve(capacity); }
-    /// Ignores an element that is empty or no longer valid, or that a unique sequence contains or
-    /// holds as a proxy.
+    /// Ignores an element that is empty or no longer valid, or that a unique sequence holds.
     void add(T const& element);
     /// Answers where the element stands; `end()` for one that is empty or no longer valid.
     iterator insertAt(iterator position, T const& element);
     /// Raises "CannotAddNonExistentObject" for an element that is empty or no longer valid, and
-    /// "CannotAddSecondObject" for one that a unique sequence contains or holds elsewhere.
+    /// "CannotAddSecondObject" for one that a unique sequence holds elsewhere.
     void assignAt(iterator position, T const& element);
     /// Answers the position of the entry that followed.
     iterator eraseAt(iterator position);

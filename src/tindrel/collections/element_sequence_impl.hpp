@@ -150,8 +150,7 @@ void ElementSequence<T>::add(T const& element) {
     if (!element) return;
     ModelElement const entry = element;  // NOLINT(performance-unnecessary-copy-initialization)
     this->checkCompatibleModel(entry.get());
-    if (unique_ && (indexHolding(entry) < this->size() || (farEndAnswers() && contains(element))))
-        return;
+    if (unique_ && indexHolding(entry) < this->size()) return;
 
     AbstractOwnedCollection::Operation operation(*this);
     append(entry);
@@ -197,8 +196,6 @@ void ElementSequence<T>::assignAt(iterator position, T const& element) {
     auto const& entry = derefResolved(position);
     if (entry == element) return;
     if (!element) reportException(qz0::messages::CannotAddNonExistentObject());
-    if (unique_ && farEndAnswers() && contains(element))
-        reportException(qz0::messages::CannotAddSecondObject());
     replaceEntry(entry, element);
 }
 

@@ -293,16 +293,37 @@ TEST_F(ElementSequence, KeepsTheOppositeEndInStep) {
     EXPECT_THAT(lines(), testing::Each(Line()));
 }
 
+TEST_F(ElementSequence, AUniqueOneGoesByItsEntriesWhateverTheFarEndHolds) {
+    // c names the line, which does not list it: each road takes c, and the ends agree again.
+    fill(twoWay, {a, b});
+    std::pair<std::vector<Connector>, std::function<void()>> const roads[] = {
+        {{a, b, c}, [&] { twoWay.add(c); }},
+        {{a, b, c}, [&] { twoWay.insertAt(twoWay.end(), c); }},
+        {{a, b, c}, [&] { generic(twoWay).genericInsert(c, 2); }},
+        {{a, b, c}, [&] { generic(twoWay).genericEnsureAt(c, 2); }},
+        {{a, b, c}, [&] { twoWay.basicAdd(c); }},
+        {{a, c}, [&] { twoWay.assignAt(twoWay.begin() + 1, c); }},
+        {{a, c}, [&] { generic(twoWay).genericReplace(c, 1); }},
+        {{a, c}, [&] { twoWay.replaceEntry(twoWay.begin()[1], c); }},
+    };
+    for (auto const& road : roads) {
+        SCOPED_TRACE(testing::Message() << "road " << &road - roads);
+        abandon([&] {
+            c->basicSetLine(line);
+            EXPECT_NO_THROW(road.second());
+            EXPECT_THAT(stored(twoWay), testing::ElementsAreArray(road.first));
+            EXPECT_EQ(c->getLine(), line);
+            EXPECT_EQ(b->hasLine(), road.first.size() == 3);
+        });
+    }
+}
+
 TEST_F(ElementSequence, ASingleOppositeEndAnswersForMembershipExceptInADetachedCopy) {
     twoWay.add(a);
     twoWay.basicAdd(b);
     c->basicSetLine(line);
     EXPECT_FALSE(twoWay.contains(b));
     EXPECT_TRUE(twoWay.contains(c));
-    // So the unique sequence takes c for one that it has already.
-    EXPECT_TRUE(refuses("CannotAddSecondObject", [&] { twoWay.assignAt(twoWay.begin(), c); }));
-    twoWay.add(c);
-    EXPECT_THAT(stored(twoWay), ElementsAre(a, b));
 
     Connectors detached(nullptr, true, meta.lineConnectors, meta.connectorLine);
     fill(detached, {a, b, a});

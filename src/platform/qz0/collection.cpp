@@ -126,6 +126,7 @@ bool ReferenceCollection::checkFits(ModelElement const& element) const {
 void ReferenceCollection::linkFarEnd(ModelElement const& entry) const {
     if (!getOwner()) return;
     if (opposite_) {
+        if (entry->isProxy()) return;
         getOwner()->_inverseAddThis(entry.get(), meta::Property(opposite_), false);
     } else if (isComposite()) {
         getOwner()->_setContainedByThis(entry.get(), getCollectionProperty());
@@ -135,6 +136,7 @@ void ReferenceCollection::linkFarEnd(ModelElement const& entry) const {
 void ReferenceCollection::unlinkFarEnd(ModelElement const& entry) const {
     if (!getOwner()) return;
     if (opposite_) {
+        if (entry->isProxy()) return;
         getOwner()->_inverseRemoveThis(entry.get(), meta::Property(opposite_));
     } else if (isComposite()) {
         entry->basicSetContainer(nullptr, {}, ModelElement::Impl::NO_INDEX);

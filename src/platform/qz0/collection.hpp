@@ -148,7 +148,8 @@ public:
 /// Only an element's own field contains. One that stands apart from its owner holds its entries
 /// as one-way references, even for a containment property: it names no container, is not among
 /// what the owner's destruction takes along, admits any element of the constellation, and has no
-/// opposite end.
+/// opposite end. No proxy is given the owner at its opposite end, since it is one object for every
+/// holder in its model.
 class ReferenceCollection : public AbstractOwnedCollection {
 public:
     ~ReferenceCollection() override;

@@ -208,9 +208,8 @@ void ElementSequence<T>::replaceEntry(T const& entry, T const& element) {
     this->change([&] {
         ModelElement const old = entryAt(index);
         if (old == added) return;
-        bool const proxiesHaveFarEnds = !this->getOpposite();
-        if (proxiesHaveFarEnds || !added->isProxy()) this->linkFarEnd(added);
-        if (proxiesHaveFarEnds || !old->isProxy()) this->unlinkFarEnd(old);
+        this->linkFarEnd(added);
+        this->unlinkFarEnd(old);
         removeFromFilter(old);
         addToFilter(added);
         logged::assignAt(*this, this->entries_, index, T::assume(added));

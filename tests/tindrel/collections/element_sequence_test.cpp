@@ -293,6 +293,28 @@ TEST_F(ElementSequence, KeepsTheOppositeEndInStep) {
     EXPECT_THAT(lines(), testing::Each(Line()));
 }
 
+TEST_F(ElementSequence, NoRoadGivesTheOwnerToAProxy) {
+    // Every holder in the model shares the proxy.
+    auto const proxy = proxyForAbsent<Connector>();
+    std::function<void()> const roads[] = {
+        [&] { twoWay.add(proxy); },
+        [&] { twoWay.insertAt(twoWay.begin(), proxy); },
+        [&] { generic(twoWay).genericInsert(proxy, 0); },
+        [&] { generic(twoWay).genericEnsureAt(proxy, 0); },
+        [&] { twoWay.assignAt(twoWay.begin(), proxy); },
+    };
+    twoWay.add(a);
+    for (auto const& road : roads) {
+        SCOPED_TRACE(testing::Message() << "road " << &road - roads);
+        abandon([&] {
+            road();
+            EXPECT_FALSE(proxy->hasLine());
+            EXPECT_EQ(announcedBy([&] { generic(twoWay).genericRemove(proxy); }),
+                      changesOf("Connectors"));
+        });
+    }
+}
+
 TEST_F(ElementSequence, AUniqueOneGoesByItsEntriesWhateverTheFarEndHolds) {
     // c names the line, which does not list it: each road takes c, and the ends agree again.
     fill(twoWay, {a, b});

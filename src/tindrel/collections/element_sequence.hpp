@@ -98,8 +98,9 @@ public:
 
     std::vector<ModelElement> getAllValues() const override;
     std::vector<ModelElement> getAllValuesAndProxies() const override;
-    /// Raises "InvalidValue" unless the entry at `index` is a proxy, and "CannotAddSecondObject"
-    /// for an element that a unique sequence holds elsewhere.
+    /// Raises "InvalidValue" unless the entry at `index` is a proxy that stands for the element,
+    /// which is then valid; "CannotAddSecondObject" for an element that a unique sequence holds
+    /// elsewhere, as it may once a proxy has come to stand for another element of its uuid.
     void replaceProxy(ModelElement const& resolved, std::size_t index) override;
     void resolveAll() override;
     void resolveLocal() override;

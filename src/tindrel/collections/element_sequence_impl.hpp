@@ -282,10 +282,13 @@ void ElementSequence<T>::resolveLocal() {
 template <class T>
 void ElementSequence<T>::replaceProxy(ModelElement const& resolved, std::size_t index) {
     this->checkIndex(index, this->size());
-    if (!this->checkFits(resolved)) return;
-    this->checkCompatibleModel(resolved.get());
-    // Overwriting an element would leave its far end holding the owner.
-    if (!rawAt(index)->isProxy()) reportException(qz0::messages::InvalidValue());
+    bool const fits = this->checkFits(resolved);
+    if (fits) this->checkCompatibleModel(resolved.get());
+    // In place of an element, the element's far end would go on holding the owner; in place of
+    // another element's proxy, that reference would be lost.
+    if (!fits || !this->standsFor(rawAt(index), resolved)) {
+        reportException(qz0::messages::InvalidValue());
+    }
     checkHeldAtMost(resolved, index);
     this->atomically([&] {
         removeFromFilter(rawAt(index));

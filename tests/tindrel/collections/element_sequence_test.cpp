@@ -117,9 +117,14 @@ TEST_F(ElementSequence, AUniqueOneHoldsAnElementOnceWhicheverWayItsProxyComes) {
         }
     }
 
-    fill(unique, {a, proxyFor(c)});
+    // A proxy that stood for a twin in its own model comes to stand for the element held.
+    auto const twin = Connector::create(siblingModel, a->getUuid());
+    auto const ofTwin =
+        Connector::narrow(siblingModel->getProxy(meta.connector, a->getPersistentProxyId(true)));
+    fill(unique, {a, ofTwin});
+    twin->destroy();
     EXPECT_TRUE(refuses("CannotAddSecondObject", [&] { unique.replaceProxy(a, 1); }));
-    EXPECT_THAT(stored(unique), ElementsAre(a, proxyFor(c)));
+    EXPECT_THAT(stored(unique), ElementsAre(a, ofTwin));
 }
 
 TEST_F(ElementSequence, AUniqueOneTellsApartDistinctElementsOfOneUuid) {
@@ -213,6 +218,23 @@ TEST_F(ElementSequence, ARefusedChangeAnnouncesNothing) {
         EXPECT_TRUE(refuses(refusal.first, refusal.second)) << "case " << &refusal - cases;
     }
     EXPECT_THAT(unique, ElementsAre(a, b));
+}
+
+TEST_F(ElementSequence, ReplacesOnlyAProxyThatStandsForTheElement) {
+    fill(unique, {a, proxyFor(b)});
+    auto const destroyed = makeDestroyed<Connector>();
+    std::pair<ModelElement, std::size_t> const refused[] = {
+        {c, 1}, {a, 1}, {{}, 1}, {destroyed, 1}, {{}, 0}, {destroyed, 0},
+    };
+    for (auto const& refusal : refused) {
+        EXPECT_TRUE(
+            refuses("InvalidValue", [&] { unique.replaceProxy(refusal.first, refusal.second); }))
+            << "case " << &refusal - refused;
+    }
+    EXPECT_THAT(stored(unique), ElementsAre(a, proxyFor(b)));
+
+    unique.replaceProxy(b, 1);
+    EXPECT_THAT(stored(unique), ElementsAre(a, b));
 }
 
 TEST_F(ElementSequence, AnIndexOutOfRangeIsRefused) {

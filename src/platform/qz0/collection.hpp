@@ -164,8 +164,9 @@ public:
     virtual std::vector<ModelElement> getAllValuesAndProxies() const { return getAllValues(); }
     virtual GenericCollectionInterface* getGenericInterface() const { return interface_; }
 
-    /// Puts an element in the place of its proxy, and links its far end. The element is checked as
-    /// for `genericAdd`.
+    /// Puts an element in the place of a proxy that stands for it, and links its far end. An
+    /// element of the wrong class raises as for `genericAdd`, and one that may not enter as for
+    /// `checkCompatibleModel`.
     virtual void replaceProxy(ModelElement const& resolved, std::size_t index) = 0;
     virtual void resolveAll() = 0;
     /// Resolves only the proxies that do not point into another model.

@@ -373,6 +373,18 @@ TEST_F(ElementSet, AnElementTakesItsProxysPlaceOnlyIfItIsNew) {
     EXPECT_THAT(stored(twoWay), UnorderedElementsAre(a, b, c, proxyFor(c)));
 }
 
+TEST_F(ElementSet, AnElementTakesOnlyAProxyThatStandsForIt) {
+    twoWay.add(proxyFor(a, true));
+    twoWay.add(proxyFor(b));
+    auto const twin = Connector::create(siblingModel, b->getUuid());
+    twoWay.replaceProxy(twin, 0);
+    EXPECT_FALSE(twin->hasLine());
+
+    twoWay.replaceProxy(a, 0);
+    EXPECT_THAT(stored(twoWay), UnorderedElementsAre(a, proxyFor(b)));
+    EXPECT_EQ(a->getLine(), line);
+}
+
 TEST_F(ElementSet, AnObserverThatReadsTheSetDoesNotDisturbAnErasure) {
     oneWay.add(a);
     oneWay.add(b);

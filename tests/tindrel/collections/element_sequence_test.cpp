@@ -348,7 +348,7 @@ TEST_F(ElementSequence, AUniqueOneGoesByItsEntriesWhateverTheFarEndHolds) {
         {{a, b, c}, [&] { twoWay.basicAdd(c); }},
         {{a, c}, [&] { twoWay.assignAt(twoWay.begin() + 1, c); }},
         {{a, c}, [&] { generic(twoWay).genericReplace(c, 1); }},
-        {{a, c}, [&] { twoWay.replaceEntry(twoWay.begin()[1], c); }},
+        {{a, c}, [&] { twoWay.replaceEntry(twoWay.derefResolved(twoWay.begin() + 1), c); }},
     };
     for (auto const& road : roads) {
         SCOPED_TRACE(testing::Message() << "road " << &road - roads);

@@ -27,6 +27,9 @@ constexpr Entry frameworkTexts[] = {
 
     {"CannotCommitTransaction", "The transaction has already been committed or undone."},
     {"CannotCreateAbstractClass", "The class {0} has no instances of its own."},
+    {"CannotKeepOppositeApart",
+     "A collection of {0} made apart from its owner holds one-way references, so it cannot keep "
+     "the opposite end {1}."},
     {"CannotModifyFrozenModel", "The model is frozen, or is being observed at this moment."},
     {"CannotOwnCollection", "A {0} cannot own a collection of {1}, a property of another class."},
     {"CannotSetCollection", "The property {0} is a collection: add to it or remove from it."},

@@ -59,6 +59,10 @@ struct CannotCreateAbstractClass : Message {
     explicit CannotCreateAbstractClass(std::u16string const& type)
         : Message("CannotCreateAbstractClass", type) {}
 };
+struct CannotKeepOppositeApart : Message {
+    CannotKeepOppositeApart(std::u16string const& property, std::u16string const& opposite)
+        : Message("CannotKeepOppositeApart", property, opposite) {}
+};
 struct CannotModifyFrozenModel : Message {
     CannotModifyFrozenModel() : Message("CannotModifyFrozenModel") {}
 };

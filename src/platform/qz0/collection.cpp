@@ -51,13 +51,28 @@ ReferenceCollection::ReferenceCollection(FieldOf field, meta::Property const& pr
 
 ReferenceCollection::ReferenceCollection(ModelElement::Impl* owner, meta::Property const& property,
                                          meta::Property const& opposite)
-    : AbstractOwnedCollection(owner, property), opposite_(opposite.get()) {}
+    : AbstractOwnedCollection(owner, property), opposite_(opposite.get()) {
+    // A far end that such a collection changed would name an owner whose own field never lists it.
+    if (owner && opposite) {
+        reportException(messages::CannotKeepOppositeApart(
+            property ? property->getQualifiedName() : std::u16string(),
+            opposite->getQualifiedName()));
+    }
+}
 
 ReferenceCollection::~ReferenceCollection() = default;
 
 void ReferenceCollection::copyContents(AbstractOwnedCollection const& other) {
     checkSameKind(other);
-    basicCopyValues(static_cast<ReferenceCollection const&>(other));
+    auto const& source = static_cast<ReferenceCollection const&>(other);
+    // What `add` refuses is refused here too, so that the owner's containment never takes in an
+    // element of another model. A destroyed entry is copied as the one-way reference that it is.
+    if (getOwner() && &source != this) {
+        for (auto const& entry : source.getAllValuesAndProxies()) {
+            if (entry) checkCompatibleModel(entry.get());
+        }
+    }
+    basicCopyValues(source);
 }
 
 bool ReferenceCollection::isComposite() const noexcept {
@@ -92,6 +107,11 @@ ModelElement ReferenceCollection::peekResolveProxy(ModelElement const& proxy) co
     return element ? element : proxy;
 }
 
+bool ReferenceCollection::standsFor(ModelElement const& proxy, ModelElement const& element) const {
+    return element && !element->isProxy() && !proxy.isEmpty() && proxy->isProxy() &&
+           resolveProxy(proxy) == element;
+}
+
 bool ReferenceCollection::fits(ModelElement const& element) const {
     return element && element->getMetaClass()->conformsTo(getCollectionType());
 }
@@ -106,6 +126,7 @@ bool ReferenceCollection::checkFits(ModelElement const& element) const {
 void ReferenceCollection::linkFarEnd(ModelElement const& entry) const {
     if (!getOwner()) return;
     if (opposite_) {
+        if (entry->isProxy()) return;
         getOwner()->_inverseAddThis(entry.get(), meta::Property(opposite_), false);
     } else if (isComposite()) {
         getOwner()->_setContainedByThis(entry.get(), getCollectionProperty());
@@ -115,6 +136,7 @@ void ReferenceCollection::linkFarEnd(ModelElement const& entry) const {
 void ReferenceCollection::unlinkFarEnd(ModelElement const& entry) const {
     if (!getOwner()) return;
     if (opposite_) {
+        if (entry->isProxy()) return;
         getOwner()->_inverseRemoveThis(entry.get(), meta::Property(opposite_));
     } else if (isComposite()) {
         entry->basicSetContainer(nullptr, {}, ModelElement::Impl::NO_INDEX);

@@ -153,11 +153,15 @@ public:
 ///
 /// Only an element's own field contains. One that stands apart from its owner holds its entries
 /// as one-way references, even for a containment property: it names no container, is not among
-/// what the owner's destruction takes along, and admits any element of the constellation.
+/// what the owner's destruction takes along, admits any element of the constellation, and has no
+/// opposite end. No proxy is given the owner at its opposite end, since it is one object for every
+/// holder in its model.
 class ReferenceCollection : public AbstractOwnedCollection {
 public:
     ~ReferenceCollection() override;
 
+    /// Also raises what `checkCompatibleModel` raises for an entry of `other`, before anything
+    /// changes. The far ends and containers of the entries stay as they are.
     void copyContents(AbstractOwnedCollection const& other) override;
     virtual void genericAdd(ModelElement const& element) { interface_->genericAdd(element); }
     virtual void genericRemove(ModelElement const& element) { interface_->genericRemove(element); }
@@ -166,8 +170,9 @@ public:
     virtual std::vector<ModelElement> getAllValuesAndProxies() const { return getAllValues(); }
     virtual GenericCollectionInterface* getGenericInterface() const { return interface_; }
 
-    /// Puts an element in the place of its proxy, and links its far end. The element is checked as
-    /// for `genericAdd`.
+    /// Puts an element in the place of a proxy that stands for it, and links its far end. An
+    /// element of the wrong class raises as for `genericAdd`, and one that may not enter as for
+    /// `checkCompatibleModel`.
     virtual void replaceProxy(ModelElement const& resolved, std::size_t index) = 0;
     virtual void resolveAll() = 0;
     /// Resolves only the proxies that do not point into another model.
@@ -192,6 +197,8 @@ public:
     ModelElement resolveProxy(ModelElement const& proxy) const;
     /// The same, but the proxy itself while there is none.
     ModelElement peekResolveProxy(ModelElement const& proxy) const;
+    /// Whether `proxy` is a proxy that resolves to `element`, a valid element.
+    bool standsFor(ModelElement const& proxy, ModelElement const& element) const;
 
     /// Whether the element is valid and of the entries' class.
     bool fits(ModelElement const& element) const;
@@ -201,6 +208,8 @@ public:
 protected:
     /// The opposite end is that of the property.
     ReferenceCollection(FieldOf field, meta::Property const& property) noexcept;
+    /// Only a detached copy, without an owner, may name an opposite, which then changes nothing.
+    /// Raises "CannotKeepOppositeApart" for an owner and an opposite.
     ReferenceCollection(ModelElement::Impl* owner, meta::Property const& property,
                         meta::Property const& opposite);
 

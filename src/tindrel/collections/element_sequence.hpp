@@ -59,23 +59,26 @@ public:
     iterator end() const noexcept { return at(this->size()); }
     /// Counts the changes to the entries, which positions compare.
     std::uint64_t changes() const noexcept { return this->entries_.changes(); }
-    /// A unique sequence holds no two entries of one uuid. A proxy bears the uuid of its element,
-    /// so an element and a proxy of it never stand side by side, and resolving makes no duplicate.
+    /// A unique sequence holds each element once, and takes an element and a proxy that stands for
+    /// it for one entry; so do proxies of one uuid unless they stand for distinct elements. Other
+    /// elements are distinct entries, also where they share a uuid, as a destroyed element and its
+    /// successor do, or twins in two models of a constellation. Every member that adds, replaces,
+    /// removes or copies goes by this rule (`isOneEntry`), and none by what the far end holds.
     bool isUnique() const noexcept { return unique_; }
 
-    /// Never true for a proxy. With a single-valued opposite, the element's own end answers.
+    /// Never true for a proxy. With a single-valued opposite, the element's own end answers, which
+    /// agrees with the entries unless a `basic` member has changed one end alone.
     bool contains(T const& element) const;
     T const& derefResolved(iterator position) const { return entryAt(position.indexIn(*this)); }
     T elementAt(iterator position) const { return derefResolved(position); }
 
     void reserve(std::size_t capacity) { this->entries_.editInPlace().reserve(capacity); }
-    /// Ignores an element that is empty or no longer valid, or that a unique sequence contains or
-    /// holds as a proxy.
+    /// Ignores an element that is empty or no longer valid, or that a unique sequence holds.
     void add(T const& element);
     /// Answers where the element stands; `end()` for one that is empty or no longer valid.
     iterator insertAt(iterator position, T const& element);
     /// Raises "CannotAddNonExistentObject" for an element that is empty or no longer valid, and
-    /// "CannotAddSecondObject" for one that a unique sequence contains or holds elsewhere.
+    /// "CannotAddSecondObject" for one that a unique sequence holds elsewhere.
     void assignAt(iterator position, T const& element);
     /// Answers the position of the entry that followed.
     iterator eraseAt(iterator position);
@@ -100,8 +103,9 @@ public:
 
     std::vector<ModelElement> getAllValues() const override;
     std::vector<ModelElement> getAllValuesAndProxies() const override;
-    /// Raises "InvalidValue" unless the entry at `index` is a proxy, and "CannotAddSecondObject"
-    /// for an element that a unique sequence holds elsewhere.
+    /// Raises "InvalidValue" unless the entry at `index` is a proxy that stands for the element,
+    /// which is then valid; "CannotAddSecondObject" for an element that a unique sequence holds
+    /// elsewhere, as it may once a proxy has come to stand for another element of its uuid.
     void replaceProxy(ModelElement const& resolved, std::size_t index) override;
     void resolveAll() override;
     void resolveLocal() override;
@@ -124,13 +128,15 @@ private:
     std::size_t indexOf(ModelElement const& element) const noexcept;
     /// Whether `contains` asks the element's single-valued opposite end instead of the entries.
     bool farEndAnswers() const noexcept;
-    /// The entry that holds the element: in a unique sequence the one of its uuid, which may be a
-    /// proxy of it or, for a proxy, its element; otherwise the first that is the element itself.
-    /// `size()` when absent.
-    std::size_t indexHolding(ModelElement const& element) const noexcept;
+    /// The entry that holds the element: in a unique sequence the one that `isOneEntry` matches,
+    /// otherwise the first that is the element itself. `size()` when absent.
+    std::size_t indexHolding(ModelElement const& element) const;
+    /// The rule of a unique sequence: whether the two are the same element, an element and a
+    /// proxy that stands for it, or proxies of one uuid that stand for no two distinct elements.
+    bool isOneEntry(ModelElement const& entry, ModelElement const& element) const;
     /// Raises "CannotAddSecondObject" if a unique sequence holds the element other than at `index`.
     void checkHeldAtMost(ModelElement const& element, std::size_t index) const;
-    /// The entries less each that bears the uuid of an earlier one.
+    /// The entries less each that `isOneEntry` matches with an earlier one.
     std::vector<T> distinctEntries() const;
     /// Appends without a check.
     void append(ModelElement const& element);

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <functional>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace qz::zero {
 
@@ -45,14 +45,25 @@ std::size_t ElementSequence<T>::indexOf(ModelElement const& element) const noexc
 }
 
 template <class T>
-std::size_t ElementSequence<T>::indexHolding(ModelElement const& element) const noexcept {
+bool ElementSequence<T>::isOneEntry(ModelElement const& entry, ModelElement const& element) const {
+    if (entry == element) return true;
+    // A proxy bears the uuid of the element that it stands for, so no other uuid can match.
+    if (entry->getUuid() != element->getUuid()) return false;
+    if (!entry->isProxy() || !element->isProxy()) {
+        return this->standsFor(entry, element) || this->standsFor(element, entry);
+    }
+    auto const first = this->resolveProxy(entry), second = this->resolveProxy(element);
+    return !first || !second || first == second;
+}
+
+template <class T>
+std::size_t ElementSequence<T>::indexHolding(ModelElement const& element) const {
     if (element.isEmpty()) return this->size();
-    auto const& uuid = element->getUuid();
-    if (filter_ && !filter_->contains(uuid)) return this->size();
+    if (filter_ && !filter_->contains(element->getUuid())) return this->size();
     if (!unique_) return indexOf(element);
     auto const& entries = this->entries_;
     auto const held = std::find_if(entries.begin(), entries.end(), [&](ModelElement const& entry) {
-        return entry->getUuid() == uuid;
+        return isOneEntry(entry, element);
     });
     return static_cast<std::size_t>(held - entries.begin());
 }
@@ -67,13 +78,18 @@ void ElementSequence<T>::checkHeldAtMost(ModelElement const& element, std::size_
 
 template <class T>
 std::vector<T> ElementSequence<T>::distinctEntries() const {
-    // The rule of `indexHolding`, kept by a set so that a copy costs one pass.
-    std::unordered_set<jxboost::uuids::uuid, UuidHasher> seen;
+    // Only entries of one uuid can be one entry, so that a copy costs one pass.
+    std::unordered_multimap<jxboost::uuids::uuid, ModelElement const*, UuidHasher> kept;
     std::vector<T> distinct;
-    seen.reserve(this->size());
+    kept.reserve(this->size());
     distinct.reserve(this->size());
     for (ModelElement const& entry : this->entries_) {
-        if (seen.insert(entry->getUuid()).second) distinct.push_back(T::assume(entry));
+        auto const [first, last] = kept.equal_range(entry->getUuid());
+        if (std::any_of(first, last,
+                        [&](auto const& held) { return isOneEntry(*held.second, entry); }))
+            continue;
+        kept.emplace(entry->getUuid(), &entry);
+        distinct.push_back(T::assume(entry));
     }
     return distinct;
 }
@@ -134,8 +150,7 @@ void ElementSequence<T>::add(T const& element) {
     if (!element) return;
     ModelElement const entry = element;  // NOLINT(performance-unnecessary-copy-initialization)
     this->checkCompatibleModel(entry.get());
-    if (unique_ && (indexHolding(entry) < this->size() || (farEndAnswers() && contains(element))))
-        return;
+    if (unique_ && indexHolding(entry) < this->size()) return;
 
     AbstractOwnedCollection::Operation operation(*this);
     append(entry);
@@ -181,8 +196,6 @@ void ElementSequence<T>::assignAt(iterator position, T const& element) {
     auto const& entry = derefResolved(position);
     if (entry == element) return;
     if (!element) reportException(qz0::messages::CannotAddNonExistentObject());
-    if (unique_ && farEndAnswers() && contains(element))
-        reportException(qz0::messages::CannotAddSecondObject());
     replaceEntry(entry, element);
 }
 
@@ -195,9 +208,8 @@ void ElementSequence<T>::replaceEntry(T const& entry, T const& element) {
     this->change([&] {
         ModelElement const old = entryAt(index);
         if (old == added) return;
-        bool const proxiesHaveFarEnds = !this->getOpposite();
-        if (proxiesHaveFarEnds || !added->isProxy()) this->linkFarEnd(added);
-        if (proxiesHaveFarEnds || !old->isProxy()) this->unlinkFarEnd(old);
+        this->linkFarEnd(added);
+        this->unlinkFarEnd(old);
         removeFromFilter(old);
         addToFilter(added);
         logged::assignAt(*this, this->entries_, index, T::assume(added));
@@ -271,10 +283,13 @@ void ElementSequence<T>::resolveLocal() {
 template <class T>
 void ElementSequence<T>::replaceProxy(ModelElement const& resolved, std::size_t index) {
     this->checkIndex(index, this->size());
-    if (!this->checkFits(resolved)) return;
-    this->checkCompatibleModel(resolved.get());
-    // Overwriting an element would leave its far end holding the owner.
-    if (!rawAt(index)->isProxy()) reportException(qz0::messages::InvalidValue());
+    bool const fits = this->checkFits(resolved);
+    if (fits) this->checkCompatibleModel(resolved.get());
+    // In place of an element, the element's far end would go on holding the owner; in place of
+    // another element's proxy, that reference would be lost.
+    if (!fits || !this->standsFor(rawAt(index), resolved)) {
+        reportException(qz0::messages::InvalidValue());
+    }
     checkHeldAtMost(resolved, index);
     this->atomically([&] {
         removeFromFilter(rawAt(index));

@@ -66,8 +66,6 @@ public:
     /// Every far end is brought in step before any element leaves. Raises "InvalidValue" for a
     /// position that is stale or another set's, and for a range that runs backwards.
     void eraseRange(iterator first, iterator last);
-    /// A step of `eraseRange`: the upkeep alone. The elements stay.
-    void detachElements(iterator first, iterator last);
 
     std::vector<ModelElement> getAllValues() const override;
     void basicAdd(ModelElement const& element) override;
@@ -80,6 +78,10 @@ private:
     iterator at(typename Entries::const_iterator position) const noexcept {
         return {this->entries_, position, this->keepAlive()};
     }
+
+    /// A step of `eraseRange`, on positions that it has checked: the upkeep alone. The elements
+    /// stay, so that on its own it would leave the far ends disagreeing with the set.
+    void detachElements(iterator first, iterator last);
 
     WrapperInterface<UnorderedElementSet> interface_{*this};
 };

@@ -30,15 +30,16 @@ public:
         return values;
     }
 
-    /// The proxy is found by the element's id; the index plays no part.
+    /// The proxy is found by the element's id, with or without its constellation; the index plays
+    /// no part. Where no proxy stands for the element, nothing changes.
     void replaceProxy(ModelElement const& resolved, std::size_t) override {
         if (!this->checkFits(resolved) || proxies_.empty()) return;
-        auto const id = resolved->getPersistentProxyId(true);
-        if (!proxies_.contains(id)) return;
+        auto const id = keyOfProxyFor(resolved);
+        if (!id) return;
         this->checkCompatibleModel(resolved.get());
         this->atomically([&] {
             if (!basicInsert(resolved)) return;
-            proxies_.erase(*this, id);
+            proxies_.erase(*this, *id);
             this->linkFarEnd(resolved);
         });
     }
@@ -90,6 +91,17 @@ protected:
     using Base::Base;
 
     ProxyMap proxies_;
+
+private:
+    /// A local proxy bears the id that names no constellation, one into another model the other.
+    std::optional<ProxyId> keyOfProxyFor(ModelElement const& element) const {
+        for (bool const fromAnotherModel : {true, false}) {
+            auto id = element->getPersistentProxyId(fromAnotherModel);
+            auto const* proxy = proxies_.find(id);
+            if (proxy && this->standsFor(*proxy, element)) return id;
+        }
+        return {};
+    }
 };
 
 }  // namespace qz::zero

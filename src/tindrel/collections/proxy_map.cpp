@@ -12,6 +12,12 @@ void ProxyMap::appendTo(std::vector<ModelElement>& values) const {
     for (auto const& [id, proxy] : *map_) values.push_back(proxy);
 }
 
+ModelElement const* ProxyMap::find(ProxyId const& id) const {
+    if (!map_) return nullptr;
+    auto const entry = map_->find(id);
+    return entry == map_->end() ? nullptr : &entry->second;
+}
+
 void ProxyMap::checkAdmits(ReferenceCollection const& set, ModelElement const& proxy) {
     auto const& property = set.getCollectionProperty();
     if (!idOf(proxy).isLocal() && property && property->forbidsCrossModel()) {

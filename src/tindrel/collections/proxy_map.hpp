@@ -27,6 +27,8 @@ public:
     /// Whether a proxy has ever been recorded.
     bool exists() const noexcept { return map_ != nullptr; }
     bool contains(ProxyId const& id) const { return map_ && map_->contains(id); }
+    /// Null when absent.
+    ModelElement const* find(ProxyId const& id) const;
     void appendTo(std::vector<ModelElement>& values) const;
 
     /// Raises "CannotCreateCrossModelAssociation" for a proxy that the set's property forbids.

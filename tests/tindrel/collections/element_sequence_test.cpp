@@ -26,9 +26,10 @@ protected:
     Line line = make<Line>();
     Connectors& plain = group->getConnectorsMutable();
 
-    // No property of the model is a sequence of these kinds.
+    // No property of the model is a sequence of these kinds. The second passes for a field of the
+    // line, unique as its property is, so that it keeps the connectors' own ends in step.
     Connectors unique{group.get(), true, meta.connectorGroupConnectors, {}};
-    Connectors twoWay{line.get(), true, meta.lineConnectors, meta.connectorLine};
+    Connectors twoWay{{*line.get()}, meta.lineConnectors};
 };
 
 TEST_F(ElementSequence, KeepsOrderAndDuplicates) {
@@ -116,9 +117,55 @@ TEST_F(ElementSequence, AUniqueOneHoldsAnElementOnceWhicheverWayItsProxyComes) {
         }
     }
 
-    fill(unique, {a, proxyFor(c)});
+    // A proxy that stood for a twin in its own model comes to stand for the element held.
+    auto const twin = Connector::create(siblingModel, a->getUuid());
+    auto const ofTwin =
+        Connector::narrow(siblingModel->getProxy(meta.connector, a->getPersistentProxyId(true)));
+    fill(unique, {a, ofTwin});
+    twin->destroy();
     EXPECT_TRUE(refuses("CannotAddSecondObject", [&] { unique.replaceProxy(a, 1); }));
-    EXPECT_THAT(stored(unique), ElementsAre(a, proxyFor(c)));
+    EXPECT_THAT(stored(unique), ElementsAre(a, ofTwin));
+}
+
+TEST_F(ElementSequence, AUniqueOneTellsApartDistinctElementsOfOneUuid) {
+    // Each makes an element of a's uuid: its successor once a is destroyed, or its twin.
+    std::function<Connector()> const makeOther[] = {
+        [&] {
+            a->destroy();
+            return Connector::create(model, a->getUuid());
+        },
+        [&] { return Connector::create(siblingModel, a->getUuid()); },
+    };
+    Connector other;
+    std::function<void()> const roads[] = {
+        [&] { unique.add(other); },
+        [&] { unique.insertAt(unique.end(), other); },
+        [&] { generic(unique).genericInsert(other, 1); },
+        [&] { generic(unique).genericEnsureAt(other, 1); },
+        [&] { unique.basicAdd(other); },
+        [&] {
+            Connectors source{nullptr, false, meta.connectorGroupConnectors, {}};
+            source.basicAdd(a), source.basicAdd(other);
+            unique.copyContents(source);
+        },
+    };
+    for (auto const& make : makeOther) {
+        for (auto const& road : roads) {
+            SCOPED_TRACE(testing::Message() << (&make == makeOther ? "successor" : "twin")
+                                            << ", road " << &road - roads);
+            abandon([&] {
+                unique.add(a);
+                other = make();
+                EXPECT_NO_THROW(road());
+                EXPECT_THAT(stored(unique), ElementsAre(a, other));
+                EXPECT_TRUE(unique.contains(other));
+                EXPECT_EQ(generic(unique).genericIndexOf(other), 1);
+                unique.basicRemove(other);
+                generic(unique).genericRemove(other);
+                EXPECT_THAT(stored(unique), ElementsAre(a));
+            });
+        }
+    }
 }
 
 TEST_F(ElementSequence, AUniqueOneTakesOutAnElementWhoseProxyStandsInItsPlace) {
@@ -172,6 +219,23 @@ TEST_F(ElementSequence, ARefusedChangeAnnouncesNothing) {
         EXPECT_TRUE(refuses(refusal.first, refusal.second)) << "case " << &refusal - cases;
     }
     EXPECT_THAT(unique, ElementsAre(a, b));
+}
+
+TEST_F(ElementSequence, ReplacesOnlyAProxyThatStandsForTheElement) {
+    fill(unique, {a, proxyFor(b)});
+    auto const destroyed = makeDestroyed<Connector>();
+    std::pair<ModelElement, std::size_t> const refused[] = {
+        {c, 1}, {a, 1}, {{}, 1}, {destroyed, 1}, {{}, 0}, {destroyed, 0},
+    };
+    for (auto const& refusal : refused) {
+        EXPECT_TRUE(
+            refuses("InvalidValue", [&] { unique.replaceProxy(refusal.first, refusal.second); }))
+            << "case " << &refusal - refused;
+    }
+    EXPECT_THAT(stored(unique), ElementsAre(a, proxyFor(b)));
+
+    unique.replaceProxy(b, 1);
+    EXPECT_THAT(stored(unique), ElementsAre(a, b));
 }
 
 TEST_F(ElementSequence, AnIndexOutOfRangeIsRefused) {
@@ -252,16 +316,59 @@ TEST_F(ElementSequence, KeepsTheOppositeEndInStep) {
     EXPECT_THAT(lines(), testing::Each(Line()));
 }
 
+TEST_F(ElementSequence, NoRoadGivesTheOwnerToAProxy) {
+    // Every holder in the model shares the proxy.
+    auto const proxy = proxyForAbsent<Connector>();
+    std::function<void()> const roads[] = {
+        [&] { twoWay.add(proxy); },
+        [&] { twoWay.insertAt(twoWay.begin(), proxy); },
+        [&] { generic(twoWay).genericInsert(proxy, 0); },
+        [&] { generic(twoWay).genericEnsureAt(proxy, 0); },
+        [&] { twoWay.assignAt(twoWay.begin(), proxy); },
+    };
+    twoWay.add(a);
+    for (auto const& road : roads) {
+        SCOPED_TRACE(testing::Message() << "road " << &road - roads);
+        abandon([&] {
+            road();
+            EXPECT_FALSE(proxy->hasLine());
+            EXPECT_EQ(announcedBy([&] { generic(twoWay).genericRemove(proxy); }),
+                      changesOf("Connectors"));
+        });
+    }
+}
+
+TEST_F(ElementSequence, AUniqueOneGoesByItsEntriesWhateverTheFarEndHolds) {
+    // c names the line, which does not list it: each road takes c, and the ends agree again.
+    fill(twoWay, {a, b});
+    std::pair<std::vector<Connector>, std::function<void()>> const roads[] = {
+        {{a, b, c}, [&] { twoWay.add(c); }},
+        {{a, b, c}, [&] { twoWay.insertAt(twoWay.end(), c); }},
+        {{a, b, c}, [&] { generic(twoWay).genericInsert(c, 2); }},
+        {{a, b, c}, [&] { generic(twoWay).genericEnsureAt(c, 2); }},
+        {{a, b, c}, [&] { twoWay.basicAdd(c); }},
+        {{a, c}, [&] { twoWay.assignAt(twoWay.begin() + 1, c); }},
+        {{a, c}, [&] { generic(twoWay).genericReplace(c, 1); }},
+        {{a, c}, [&] { twoWay.replaceEntry(twoWay.derefResolved(twoWay.begin() + 1), c); }},
+    };
+    for (auto const& road : roads) {
+        SCOPED_TRACE(testing::Message() << "road " << &road - roads);
+        abandon([&] {
+            c->basicSetLine(line);
+            EXPECT_NO_THROW(road.second());
+            EXPECT_THAT(stored(twoWay), testing::ElementsAreArray(road.first));
+            EXPECT_EQ(c->getLine(), line);
+            EXPECT_EQ(b->hasLine(), road.first.size() == 3);
+        });
+    }
+}
+
 TEST_F(ElementSequence, ASingleOppositeEndAnswersForMembershipExceptInADetachedCopy) {
     twoWay.add(a);
     twoWay.basicAdd(b);
     c->basicSetLine(line);
     EXPECT_FALSE(twoWay.contains(b));
     EXPECT_TRUE(twoWay.contains(c));
-    // So the unique sequence takes c for one that it has already.
-    EXPECT_TRUE(refuses("CannotAddSecondObject", [&] { twoWay.assignAt(twoWay.begin(), c); }));
-    twoWay.add(c);
-    EXPECT_THAT(stored(twoWay), ElementsAre(a, b));
 
     Connectors detached(nullptr, true, meta.lineConnectors, meta.connectorLine);
     fill(detached, {a, b, a});

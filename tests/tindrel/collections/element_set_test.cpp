@@ -145,6 +145,13 @@ TEST_F(ElementSet, ErasingPositionsOfAnotherSetOrABackwardRangeChangesNothing) {
 
 static_assert(std::forward_iterator<UnorderedElementSet<Connector>::iterator>);
 
+// Cutting the far ends of elements that stay in the set would leave the two ends disagreeing.
+template <class Set>
+concept DetachesFromOutside = requires(Set& set) {
+    set.detachElements(set.begin(), set.end());
+};
+static_assert(!DetachesFromOutside<UnorderedElementSet<Connector>>);
+
 TEST_F(ElementSet, DestroyingWhileWalkingStopsTheWalkAfterOneWholeDestruction) {
     auto const side = make<BlockSide>();
     for (auto const& connector : {a, b, c}) connector->setBlockSide(side);
@@ -366,6 +373,18 @@ TEST_F(ElementSet, AnElementTakesItsProxysPlaceOnlyIfItIsNew) {
     EXPECT_THAT(stored(twoWay), UnorderedElementsAre(a, b, c, proxyFor(c)));
 }
 
+TEST_F(ElementSet, AnElementTakesOnlyAProxyThatStandsForIt) {
+    twoWay.add(proxyFor(a, true));
+    twoWay.add(proxyFor(b));
+    auto const twin = Connector::create(siblingModel, b->getUuid());
+    twoWay.replaceProxy(twin, 0);
+    EXPECT_FALSE(twin->hasLine());
+
+    twoWay.replaceProxy(a, 0);
+    EXPECT_THAT(stored(twoWay), UnorderedElementsAre(a, proxyFor(b)));
+    EXPECT_EQ(a->getLine(), line);
+}
+
 TEST_F(ElementSet, AnObserverThatReadsTheSetDoesNotDisturbAnErasure) {
     oneWay.add(a);
     oneWay.add(b);
@@ -447,6 +466,41 @@ TEST_F(ElementSet, OneApartFromItsOwnerMayDieInATransactionOrOutliveTheModel) {
     unrelatedModel = {};
     EXPECT_FALSE(*set.begin());
     EXPECT_TRUE(refuses("ElementNoLongerValid", [&] { set.basicClear(); }));
+}
+
+TEST_F(ElementSet, OneApartFromItsOwnerKeepsNoOppositeEnd) {
+    // Its far ends would name an owner whose own field never lists them.
+    auto const block = make<Block>();
+    std::function<void()> const apart[] = {
+        [&] {
+            UnorderedElementSet<BlockSide>(block.get(), meta.blockBlockSides, meta.blockSideBlock);
+        },
+        [&] {
+            qz::zero::ElementSequence<Connector>(line.get(), true, meta.lineConnectors,
+                                                 meta.connectorLine);
+        },
+    };
+    for (auto const& make : apart) {
+        EXPECT_TRUE(refuses("CannotKeepOppositeApart", make)) << "case " << &make - apart;
+    }
+}
+
+TEST_F(ElementSet, CopyingRefusesWhatAddingRefuses) {
+    auto const block = make<Block>();
+    auto const side = make<BlockSide>(), gone = make<BlockSide>();
+    side->setBlock(block);
+    UnorderedElementSet<BlockSide> apart(block.get(), meta.blockBlockSides, {});
+    apart.add(BlockSide::create(siblingModel, {}));
+    auto& sides = block->getBlockSidesMutable();
+    EXPECT_TRUE(refuses("CannotCreateCrossModelAssociation", [&] { sides.copyContents(apart); }));
+    EXPECT_THAT(sides, ElementsAre(side));
+
+    // A destroyed element is no longer of any model, and stays a one-way reference.
+    UnorderedElementSet<BlockSide> holdingGone(block.get(), meta.blockBlockSides, {});
+    holdingGone.add(gone);
+    gone->destroy();
+    sides.copyContents(holdingGone);
+    EXPECT_THAT(sides, ElementsAre(gone));
 }
 
 TEST_F(ElementSet, OneApartFromItsOwnerNeedsAnOwnerOfThePropertysClass) {

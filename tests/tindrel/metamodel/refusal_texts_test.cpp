@@ -47,6 +47,11 @@ TEST_F(RefusalTexts, NameWhatWasRefused) {
          {"\"Ea\\x00st\" under the key \"\"."}},
         {[&] { makeOwnedCollection<BlockSide>(make<Connector>(), meta.blockBlockSides); },
          {"CannotOwnCollection", "model.Connector", "model.Block.BlockSides"}},
+        {[&] {
+             UnorderedElementSet<BlockSide>(make<Block>().get(), meta.blockBlockSides,
+                                            meta.blockSideBlock);
+         },
+         {"CannotKeepOppositeApart", "model.Block.BlockSides", "model.BlockSide.Block"}},
         {[&] { parse(meta.direction, "", u"East", meta::Type()); },
          {"UntypedValue", "has no type"}},
         {[&] { meta.blockSideHasEnoughSpace->getInvoker()->invoke(side, {untyped}); },

@@ -66,9 +66,10 @@ public:
     /// removes or copies goes by this rule (`isOneEntry`), and none by what the far end holds.
     bool isUnique() const noexcept { return unique_; }
 
-    /// Never true for a proxy. With a single-valued opposite, the element's own end answers, which
-    /// agrees with the entries unless a `basic` member has changed one end alone.
+    /// Whether an entry holds the element, by the rule of `isUnique` in a unique sequence; never
+    /// true for a proxy.
     bool contains(T const& element) const;
+    /// The entry itself, which the next change may move: a step for the sequence's own members.
     T const& derefResolved(iterator position) const { return entryAt(position.indexIn(*this)); }
     T elementAt(iterator position) const { return derefResolved(position); }
 
@@ -94,8 +95,6 @@ public:
     /// Puts a proxy's element in its place, unannounced. In a two-way reference, only an element
     /// that holds the owner at its own end.
     void resolveProxyAt(T const& entry) const;
-    /// The upkeep before a range is erased. The entries stay.
-    void detachRange(iterator first, iterator last);
 
     /// From now on `contains` asks a filter before it scans. The filter counts the uuid of every
     /// entry, a proxy's too: it is the uuid of the proxy's element, so resolving changes nothing.
@@ -120,14 +119,16 @@ public:
 private:
     friend iterator;
 
+    /// A step of `eraseRange`: the upkeep before a range is erased. The entries stay, so that on
+    /// its own it would leave the far ends and the filter disagreeing with the sequence.
+    void detachRange(iterator first, iterator last);
+
     iterator at(std::size_t index) const noexcept { return {*this, index, this->keepAlive()}; }
     /// Checked and resolved.
     T const& entryAt(std::size_t index) const;
     ModelElement const& rawAt(std::size_t index) const noexcept { return this->entries_[index]; }
     /// `size()` when absent.
     std::size_t indexOf(ModelElement const& element) const noexcept;
-    /// Whether `contains` asks the element's single-valued opposite end instead of the entries.
-    bool farEndAnswers() const noexcept;
     /// The entry that holds the element: in a unique sequence the one that `isOneEntry` matches,
     /// otherwise the first that is the element itself. `size()` when absent.
     std::size_t indexHolding(ModelElement const& element) const;

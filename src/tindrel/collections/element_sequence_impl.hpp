@@ -110,22 +110,9 @@ void ElementSequence<T>::checkRange(iterator first, iterator last) const {
 }
 
 template <class T>
-bool ElementSequence<T>::farEndAnswers() const noexcept {
-    // No far end knows of a detached copy.
-    auto const* opposite = this->getOwner() ? this->getOpposite() : nullptr;
-    return opposite && !opposite->isMany();
-}
-
-template <class T>
 bool ElementSequence<T>::contains(T const& element) const {
     ModelElement const& entry = element;
-    if (!entry || entry->isProxy()) return false;
-    if (farEndAnswers()) {
-        auto const holder = entry->getPropertyValue(meta::Property(this->getOpposite()));
-        return holder.template getValue<ModelElement>().get() == this->getOwner();
-    }
-    if (filter_ && !filter_->contains(entry->getUuid())) return false;
-    return indexOf(entry) < this->size();
+    return entry && !entry->isProxy() && indexHolding(entry) < this->size();
 }
 
 template <class T>
@@ -423,7 +410,7 @@ void ElementSequence<T>::GenericSequence::genericRemoveAt(std::size_t index) {
 
 template <class T>
 int ElementSequence<T>::GenericSequence::genericIndexOf(ModelElement const& element) {
-    auto const index = sequence_.fits(element) ? sequence_.indexOf(element) : sequence_.size();
+    auto const index = sequence_.fits(element) ? sequence_.indexHolding(element) : sequence_.size();
     return index < sequence_.size() ? static_cast<int>(index) : -1;
 }
 

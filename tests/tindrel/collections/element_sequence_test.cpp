@@ -363,17 +363,39 @@ TEST_F(ElementSequence, AUniqueOneGoesByItsEntriesWhateverTheFarEndHolds) {
     }
 }
 
-TEST_F(ElementSequence, ASingleOppositeEndAnswersForMembershipExceptInADetachedCopy) {
-    twoWay.add(a);
+TEST_F(ElementSequence, EveryRoadAnswersAlikeWhetherItHoldsAnElement) {
+    // a stands as a proxy of it, b came by a basic step and so names no line, and c names the line,
+    // which does not list it.
+    fill(twoWay, {proxyFor(a)});
     twoWay.basicAdd(b);
     c->basicSetLine(line);
-    EXPECT_FALSE(twoWay.contains(b));
-    EXPECT_TRUE(twoWay.contains(c));
+    for (auto const& [element, index] : {std::pair{a, 0}, {b, 1}, {c, -1}}) {
+        SCOPED_TRACE(testing::Message() << "index " << index);
+        bool const held = index >= 0;
+        EXPECT_EQ(twoWay.contains(element), held);
+        EXPECT_EQ(generic(twoWay).genericContains(element), held);
+        EXPECT_EQ(generic(twoWay).genericIndexOf(element), index);
+        abandon([&, element = element] {
+            twoWay.add(element);
+            EXPECT_EQ(twoWay.size(), held ? 2U : 3U);
+        });
+        abandon([&, element = element] {
+            generic(twoWay).genericRemove(element);
+            EXPECT_EQ(twoWay.size(), held ? 1U : 2U);
+        });
+    }
 
     Connectors detached(nullptr, true, meta.lineConnectors, meta.connectorLine);
     fill(detached, {a, b, a});
     EXPECT_THAT(detached, ElementsAre(a, b));
 }
+
+// Cutting the far ends of entries that stay would leave the two ends disagreeing.
+template <class Sequence>
+concept DetachesFromOutside = requires(Sequence& sequence) {
+    sequence.detachRange(sequence.begin(), sequence.end());
+};
+static_assert(!DetachesFromOutside<Connectors>);
 
 // No class of the model has a sequence that contains. These pass for a field of the diagram, so
 // only their own side of the upkeep shows: the diagram neither lists nor destroys their entries.
@@ -500,8 +522,9 @@ TEST_F(ElementSequence, AnAbandonedChangeRestoresEntriesOrderProxiesAndFarEnds) 
         [&] { twoWay.resolveAll(); },
         [&] { twoWay.basicContainsProxyTo(c); },
         [&] {
-            auto const at = generic(twoWay).genericIndexOf(proxy);
-            if (at >= 0) twoWay.replaceProxy(c, static_cast<std::size_t>(at));
+            auto const entries = stored(twoWay);
+            auto const at = std::ranges::find(entries, proxy) - entries.begin();
+            if (at < std::ssize(entries)) twoWay.replaceProxy(c, static_cast<std::size_t>(at));
         },
         [&] { twoWay.copyContents(plain); },
         [&] { generic(twoWay).genericBasicClear(), twoWay.basicAdd(b), twoWay.basicAdd(a); },

@@ -9,14 +9,25 @@
 
 namespace qz::zero {
 
+/// Names the owner of a collection that is one of the owner's own fields. Only the owner's class
+/// makes one, through `ModelElement::Impl::fieldOf`: any other collection is made apart from its
+/// owner, and then changes no far end and no container.
+class FieldOf {
+public:
+    ModelElement::Impl& owner;
+
+private:
+    friend class ModelElement::Impl;
+
+    explicit FieldOf(ModelElement::Impl& owner) noexcept : owner(owner) {}
+};
+
+inline FieldOf ModelElement::Impl::fieldOf(Impl& owner) noexcept { return FieldOf(owner); }
+
 class AbstractOwnedCollection {
 public:
     class Operation;
-
-    /// Names the owner of a collection that is one of the owner's own fields.
-    struct FieldOf {
-        ModelElement::Impl& owner;
-    };
+    using FieldOf = qz::zero::FieldOf;
 
     AbstractOwnedCollection(AbstractOwnedCollection const&) = delete;
     AbstractOwnedCollection& operator=(AbstractOwnedCollection const&) = delete;

@@ -10,6 +10,7 @@
 
 namespace qz::zero {
 
+class FieldOf;
 class ReferenceCollection;
 class Transaction;
 class TransactionCoordinator;
@@ -160,6 +161,10 @@ public:
 protected:
     /// The object is not valid until the model adopts it. Raises "CannotCreateWithoutModel".
     Impl(Model const& model, jxboost::uuids::uuid const& uuid);
+
+    /// Names `owner` as the owner of a collection that is one of its own fields, declared by its
+    /// class, so that what the fields hold is what the element contains and what far ends name.
+    static FieldOf fieldOf(Impl& owner) noexcept;
 
     /// Whether the undo log keeps the property with that index in a `Storage`. Collections and
     /// containers log their own changes, entry by entry.

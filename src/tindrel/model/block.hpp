@@ -21,7 +21,7 @@ public:
     BlockSide createIntoBlockSides(BlockSide::BuilderWrapper builder, frame::Uuid const& uuid);
 
 private:
-    frame::Set<BlockSide> blockSides_{{*this}, metamodel().blockBlockSides};
+    frame::Set<BlockSide> blockSides_{fieldOf(*this), metamodel().blockBlockSides};
 };
 
 class Block::Impl::BuilderImpl : public frame::BuilderLevel<Block, Obstruction::Impl::BuilderImpl> {

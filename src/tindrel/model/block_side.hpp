@@ -51,7 +51,7 @@ public:
 private:
     Direction direction_ = Direction::North;
     double edgeBuffer_ = 0;
-    frame::Set<Connector> connectors_{{*this}, metamodel().blockSideConnectors};
+    frame::Set<Connector> connectors_{fieldOf(*this), metamodel().blockSideConnectors};
 };
 
 class BlockSide::Impl::BuilderImpl

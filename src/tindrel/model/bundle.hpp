@@ -36,7 +36,7 @@ public:
     virtual std::unordered_set<BlockSide> getBlockSides() const;
 
 private:
-    frame::Set<ConnectorGroup> connectorGroups_{{*this}, metamodel().bundleConnectorGroups};
+    frame::Set<ConnectorGroup> connectorGroups_{fieldOf(*this), metamodel().bundleConnectorGroups};
 };
 
 class Bundle::Impl::BuilderImpl : public frame::BuilderLevel<Bundle> {

@@ -31,7 +31,7 @@ public:
     virtual BlockSide getBlockSide() const;
 
 private:
-    frame::Sequence<Connector> connectors_{{*this}, metamodel().connectorGroupConnectors};
+    frame::Sequence<Connector> connectors_{fieldOf(*this), metamodel().connectorGroupConnectors};
 };
 
 class ConnectorGroup::Impl::BuilderImpl : public frame::BuilderLevel<ConnectorGroup> {

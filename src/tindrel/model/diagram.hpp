@@ -27,8 +27,8 @@ public:
     Line createIntoLines(Line::BuilderWrapper builder, frame::Uuid const& uuid);
 
 private:
-    frame::Set<Block> blocks_{{*this}, metamodel().diagramBlocks};
-    frame::Set<Line> lines_{{*this}, metamodel().diagramLines};
+    frame::Set<Block> blocks_{fieldOf(*this), metamodel().diagramBlocks};
+    frame::Set<Line> lines_{fieldOf(*this), metamodel().diagramLines};
 };
 
 class Diagram::Impl::BuilderImpl : public frame::BuilderLevel<Diagram, Element::Impl::BuilderImpl> {

@@ -23,7 +23,7 @@ public:
     virtual std::unordered_set<BlockSide> getBlockSides() const;
 
 private:
-    frame::Set<Connector> connectors_{{*this}, metamodel().lineConnectors};
+    frame::Set<Connector> connectors_{fieldOf(*this), metamodel().lineConnectors};
 };
 
 class Line::Impl::BuilderImpl : public frame::BuilderLevel<Line, Element::Impl::BuilderImpl> {

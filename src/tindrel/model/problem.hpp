@@ -46,11 +46,12 @@ public:
 
 private:
     BlockSideToOrderedBundlesMap blockSideToOrderedBundlesMap_;
-    frame::Set<Element> elementsToStraighten_{{*this}, metamodel().problemElementsToStraighten};
-    frame::Set<Line> lines_{{*this}, metamodel().problemLines};
-    frame::Set<Bundle> bundles_{{*this}, metamodel().problemBundles};
-    frame::Sequence<Bundle> sortedBundles_{{*this}, metamodel().problemSortedBundles};
-    frame::Set<Obstruction> obstructions_{{*this}, metamodel().problemObstructions};
+    frame::Set<Element> elementsToStraighten_{fieldOf(*this),
+                                              metamodel().problemElementsToStraighten};
+    frame::Set<Line> lines_{fieldOf(*this), metamodel().problemLines};
+    frame::Set<Bundle> bundles_{fieldOf(*this), metamodel().problemBundles};
+    frame::Sequence<Bundle> sortedBundles_{fieldOf(*this), metamodel().problemSortedBundles};
+    frame::Set<Obstruction> obstructions_{fieldOf(*this), metamodel().problemObstructions};
 };
 
 class Problem::Impl::BuilderImpl : public frame::BuilderLevel<Problem> {

@@ -7,6 +7,12 @@ namespace support {
 
 class CollectionTest : public ModelTest {
 protected:
+    /// Lets a test build a collection that passes for a field of an element: no class of the model
+    /// has a sequence with an opposite end, or one that contains.
+    struct AnyClass : qz::zero::ModelElement::Impl {
+        using Impl::fieldOf;
+    };
+
     using Events = Recorder::Events;
     using ModelElement = qz::zero::ModelElement;
 

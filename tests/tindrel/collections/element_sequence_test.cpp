@@ -29,7 +29,7 @@ protected:
     // No property of the model is a sequence of these kinds. The second passes for a field of the
     // line, unique as its property is, so that it keeps the connectors' own ends in step.
     Connectors unique{group.get(), true, meta.connectorGroupConnectors, {}};
-    Connectors twoWay{{*line.get()}, meta.lineConnectors};
+    Connectors twoWay{AnyClass::fieldOf(*line.get()), meta.lineConnectors};
 };
 
 TEST_F(ElementSequence, KeepsOrderAndDuplicates) {
@@ -402,7 +402,7 @@ static_assert(!DetachesFromOutside<Connectors>);
 
 TEST_F(ElementSequence, KeepsContainersInStep) {
     auto const diagram = make<Diagram>(), other = make<Diagram>();
-    qz::zero::ElementSequence<Line> lines({*diagram.get()}, meta.diagramLines);
+    qz::zero::ElementSequence<Line> lines(AnyClass::fieldOf(*diagram.get()), meta.diagramLines);
     auto const replaced = make<Line>(), erased = make<Line>();
     other->getLinesMutable().add(line);
     for (auto const& entry : {replaced, erased}) lines.add(entry);
@@ -418,7 +418,8 @@ TEST_F(ElementSequence, KeepsContainersInStep) {
 
 TEST_F(ElementSequence, RefusesToContainItsOwner) {
     auto const diagram = make<Diagram>();
-    qz::zero::ElementSequence<Element> contents({*diagram.get()}, meta.diagramLines);
+    qz::zero::ElementSequence<Element> contents(AnyClass::fieldOf(*diagram.get()),
+                                                meta.diagramLines);
     EXPECT_TRUE(refuses("CircularContainment", [&] { contents.add(diagram); }));
 }
 

@@ -152,6 +152,10 @@ concept DetachesFromOutside = requires(Set& set) {
 };
 static_assert(!DetachesFromOutside<UnorderedElementSet<Connector>>);
 
+// Only an element's own class names it the owner of a field: a collection built anywhere else
+// stands apart from its owner, and so changes no far end.
+static_assert(!std::is_constructible_v<qz::zero::FieldOf, qz::zero::ModelElement::Impl&>);
+
 TEST_F(ElementSet, DestroyingWhileWalkingStopsTheWalkAfterOneWholeDestruction) {
     auto const side = make<BlockSide>();
     for (auto const& connector : {a, b, c}) connector->setBlockSide(side);

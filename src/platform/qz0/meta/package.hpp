@@ -39,7 +39,7 @@ public:
 
 private:
     std::u16string uri_;
-    ImportedUris imports_{{*this}};
+    ImportedUris imports_{fieldOf(*this)};
 };
 
 }  // namespace qz::zero::meta

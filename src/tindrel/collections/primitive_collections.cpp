@@ -70,6 +70,19 @@ auto PrimitiveSequence<E>::erase(iterator position) -> iterator {
 }
 
 template <class E>
+void PrimitiveSequence<E>::copyContents(AbstractOwnedCollection const& other) {
+    if (!unique_) return PrimitiveCollection<E, std::vector<E>>::copyContents(other);
+    this->checkSameKind(other);
+    std::vector<E> distinct;
+    for (auto const value : static_cast<PrimitiveSequence const&>(other).values_) {
+        if (std::find(distinct.begin(), distinct.end(), value) == distinct.end()) {
+            distinct.push_back(value);
+        }
+    }
+    this->change([&] { logged::assign(*this, this->values_, std::move(distinct)); });
+}
+
+template <class E>
 void PrimitiveSequence<E>::genericAdd(Value const& value) {
     push_back(value.getValue<E>());
 }

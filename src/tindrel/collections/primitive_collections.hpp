@@ -76,6 +76,8 @@ public:
     /// Answers the position of the entry that followed.
     iterator erase(iterator position);
 
+    /// A unique sequence keeps the first of each value that it copies.
+    void copyContents(AbstractOwnedCollection const& other) override;
     void genericAdd(Value const& value) override;
     /// Only the first occurrence goes.
     void genericRemove(Value const& value) override;

@@ -116,11 +116,12 @@ TEST_F(PrimitiveCollections, AnIndexOutOfRangeIsRefused) {
 }
 
 TEST_F(PrimitiveCollections, CopyingTakesTheValuesAloneAndSurvivesItself) {
-    fill(sequence, {West, West});
+    fill(sequence, {West, North, West});
     sequence.copyContents(sequence);
+    EXPECT_THAT(sequence, ElementsAre(West, North, West));
     unique.copyContents(sequence);
     unique.push_back(West);
-    EXPECT_THAT(unique, ElementsAre(West, West));
+    EXPECT_THAT(unique, ElementsAre(West, North));
 }
 
 TEST_F(PrimitiveCollections, AnAbandonedChangeRestoresValuesAndOrder) {

@@ -25,7 +25,7 @@ protected:
     struct Single {
         ModelElement element;
         Property property;
-        Value initial, other;
+        Value initial, other, zero;
         std::function<Value()> get;
         std::function<void()> set;
     };
@@ -37,6 +37,7 @@ protected:
                 property,
                 valueOf(property, initial),
                 valueOf(property, other),
+                valueOf(property, T{}),
                 [=] { return valueOf(property, std::invoke(get, *element)); },
                 [=] { std::invoke(set, *element, other); }};
     }
@@ -232,10 +233,10 @@ TEST_F(Properties, AStoredValueChangesInOneTransactionThatTouchesNothingElse) {
 TEST_F(Properties, AValueWithoutPayloadWritesZero) {
     for (auto const& row : singles()) {
         SCOPED_TRACE(nameOf(row.property));
-        bool const startsAtZero = row.property != meta.connectorIsMoveable;
-        if (startsAtZero) row.set();
+        if (row.other != row.zero) row.set();
+        ASSERT_NE(row.get(), row.zero);
         row.element->setPropertyValue(row.property, Value(qz::zero::ValueMeta(row.property)));
-        EXPECT_EQ(row.get(), startsAtZero ? row.initial : row.other);
+        EXPECT_EQ(row.get(), row.zero);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <support/raises.hpp>
 #include <support/recorder.hpp>
+#include <support/value_printer.hpp>
 #include <tindrel/model.hpp>
 
 namespace support {

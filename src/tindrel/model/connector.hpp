@@ -43,10 +43,8 @@ public:
     }
 
 private:
-    static constexpr bool initiallyMoveable = true;
-
     double position_ = 0;
-    bool isMoveable_ = initiallyMoveable;
+    bool isMoveable_ = true;
     Line line_;
 };
 
@@ -62,9 +60,7 @@ public:
     void doSetPosition(double position) { give(&Meta::connectorPosition, position); }
     double getPosition() const { return given<double>(&Meta::connectorPosition); }
     void doSetIsMoveable(bool isMoveable) { give(&Meta::connectorIsMoveable, isMoveable); }
-    bool getIsMoveable() const {
-        return given<bool>(&Meta::connectorIsMoveable, initiallyMoveable);
-    }
+    bool getIsMoveable() const { return given<bool>(&Meta::connectorIsMoveable); }
 };
 
 class Connector::Constrainables

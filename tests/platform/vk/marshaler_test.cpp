@@ -3,6 +3,7 @@
 #include <platform/vk/marshaler_registry.hpp>
 
 #include <support/raises.hpp>
+#include <support/value_printer.hpp>
 
 namespace qz::zero::vk {
 namespace {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <platform/qz0/model.hpp>
+#include <support/value_printer.hpp>
 #include <tindrel/binding/entry_points.hpp>
 #include <tindrel/binding/frame.hpp>
 #include <tindrel/binding/hosted.hpp>

@@ -127,6 +127,12 @@ Expected const metaobjects[] = {
 
 std::string nameOf(NamedElement const& named) { return ustring_to_utf8(named->getQualifiedName()); }
 
+/// Where a handle is declared in the metapackage, counting from 0.
+std::size_t declaredAt(ModelElement const& handle) {
+    auto const address = [](auto const& any) { return reinterpret_cast<std::uintptr_t>(&any); };
+    return (address(handle) - address(Tindrel::metamodel().rootPackage)) / sizeof(ModelElement);
+}
+
 std::string describeProperty(Property const& property) {
     std::ostringstream text;
     auto const flags = property->getValueFlags();
@@ -190,9 +196,14 @@ TEST_F(Metapackage, HoldsEachMetaobjectOnceInTheOrderOfItsHandles) {
         auto const& metaobject = meta.at(position);
         EXPECT_TRUE(metaobject);
         held.insert(metaobject);
-        if (position > 0) {
-            EXPECT_LT(&meta.at(position - 1), &metaobject);
-        }
+        if (position == 0) continue;
+        auto const& previous = meta.at(position - 1);
+        EXPECT_LT(declaredAt(previous), declaredAt(metaobject))
+            << "The tables put " << nameOf(NamedElement::narrow(previous)) << " at " << position - 1
+            << " and " << nameOf(NamedElement::narrow(metaobject)) << " at " << position
+            << ", but their handles are declared the other way round. They go in the order of the "
+               "tables: a class, its properties, then its operations, each followed by its "
+               "arguments.";
     }
     EXPECT_EQ(held.size(), metaobjectCount);
     EXPECT_THAT([&] { meta.at(metaobjectCount); }, support::Raises("InvalidValue"));
@@ -230,6 +241,13 @@ TEST_F(Metapackage, DescribesItsMetaobjectsInTheOrderOfItsHandles) {
         if (!uuid.empty()) {
             EXPECT_EQ(registry.model->findElement(qz::zero::parseUuid(uuid)), metaobject);
         }
+    }
+    // Each has a row, so that the identity of a new one is pinned as well.
+    std::unordered_set<std::string> described;
+    for (auto const& row : metaobjects) described.insert(row.name);
+    for (position = 0; position < Tindrel::metaobjectCount; ++position) {
+        auto const name = nameOf(NamedElement::narrow(meta.at(position)));
+        EXPECT_TRUE(described.contains(name)) << name << " has no row above";
     }
 }
 

@@ -214,4 +214,25 @@ TEST_F(Values, AManagedCollectionIsTheLiveOneAndKeepsItsOwner) {
     EXPECT_TRUE(value.getValue<ReferenceCollection&>().empty());
 }
 
+TEST_F(Values, AFailingTestShowsOneByItsTypeAndText) {
+    using enum Direction;
+    auto const uuid = qz::zero::uuidToText(a->getUuid());
+    std::pair<Value, std::string> const cases[] = {
+        {Value::create(real, 0.1), "Real 0.1"},
+        {Value::create(boolean, false), "Boolean false"},
+        {Value::create(meta.direction, East), "model.Direction East"},
+        {Value::create(meta.direction, std::vector{West, North}),
+         "model.Direction sequence [West, North]"},
+        {Value(ValueMeta(meta.direction, Kind::EmptyOptional)), "model.Direction (empty)"},
+        {Value::create(rect, Rect{1, 2, 3.5, -4}), "diagram.geometry.Rect {1, 2, 3.5, -4}"},
+        {Value::create(point, Point{1, 2}), "diagram.geometry.Point (1, 2)"},
+        {Value::create(meta.connector, a), "model.Connector " + uuid},
+        {Value::create(meta.connector, Connector()), "model.Connector none"},
+        {Value::create(map, Map()), "model.BlockSideToOrderedBundlesMap (no text)"},
+        {make<Line>()->getPropertyValue(meta.lineConnectors), "model.Connector set of 0, live"},
+        {Value(ValueMeta({}, Kind::Scalar)), "untyped value"},
+    };
+    for (auto const& [value, text] : cases) EXPECT_EQ(testing::PrintToString(value), text);
+}
+
 }  // namespace

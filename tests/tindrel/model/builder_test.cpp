@@ -43,6 +43,7 @@ TEST_F(Builders, OneThatWasGivenNothingMakesWhatCreateMakes) {
         EXPECT_EQ(State(built), State(element));
     }
     EXPECT_TRUE(Connector::Builder().getIsMoveable());
+    EXPECT_FALSE(Connector::Builder().getLine());
 }
 
 TEST_F(Builders, NamedMembersGiveValuesThatAreNotAnnouncedAsChanges) {

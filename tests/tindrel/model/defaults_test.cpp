@@ -38,19 +38,6 @@ Value declaredDefault(Property const& property) {
     return Value::create(type, diagram::RectTemplate<double>());
 }
 
-/// Enough to tell two defaults apart in a failure.
-std::string textOf(Value const& value) {
-    auto const& type = value.getType();
-    if (auto const* serializer =
-            PropertySerializerRegistry::getInstance().getPropertySerializer(type)) {
-        return zq::i18n::ustring_to_utf8(serializer->serializeValue(value));
-    }
-    if (type == StandardTypes::booleanMeta) return value.getValue<bool>() ? "true" : "false";
-    if (type == StandardTypes::realMeta) return std::to_string(value.getValue<double>());
-    auto const rect = value.getValue<diagram::RectTemplate<double>>();
-    return testing::PrintToString(std::array{rect.x, rect.y, rect.width, rect.height});
-}
-
 template <class... X>
 std::unordered_map<Class, ModelElement> createdWithoutBuilders(Model const& model) {
     return {{X::metaClass(), X::create(model, {})}...};
@@ -71,8 +58,7 @@ TEST_F(Defaults, ANewElementAndOneBuiltFromNothingReadWhatTheMetamodelDeclares) 
             SCOPED_TRACE(nameOf(property));
             auto const declared = declaredDefault(property);
             for (auto const& element : {created.at(type), built}) {
-                auto const read = element->getPropertyValue(property);
-                EXPECT_EQ(read, declared) << textOf(read) << " instead of " << textOf(declared);
+                EXPECT_EQ(element->getPropertyValue(property), declared);
             }
             checked.insert(property);
         }

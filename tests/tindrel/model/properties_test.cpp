@@ -25,9 +25,12 @@ protected:
     struct Single {
         ModelElement element;
         Property property;
-        Value initial, other;
+        Value initial, other, zero;
         std::function<Value()> get;
         std::function<void()> set;
+        /// For a stored value: what a builder's named getter answers, and what its element reads,
+        /// once the builder's named setter has given `other`, or before it has given anything.
+        std::function<std::pair<Value, Value>(bool givenOther)> build;
     };
 
     template <class X, class T, class Get, class Set>
@@ -37,36 +40,65 @@ protected:
                 property,
                 valueOf(property, initial),
                 valueOf(property, other),
+                valueOf(property, T{}),
                 [=] { return valueOf(property, std::invoke(get, *element)); },
-                [=] { std::invoke(set, *element, other); }};
+                [=] { std::invoke(set, *element, other); },
+                {}};
     }
 
+    template <class X, class T, class Get, class Set, class DoSet, class Given>
+    Single stored(Property const& property, Get get, Set set, DoSet doSet, Given given,
+                  T const& initial, T const& other) {
+        auto row = single<X>(property, get, set, initial, other);
+        row.build = [=, this](bool givenOther) {
+            typename X::Builder builder(model);
+            if (givenOther) std::invoke(doSet, builder, other);
+            return std::pair(valueOf(property, std::invoke(given, builder)),
+                             builder.create({})->getPropertyValue(property));
+        };
+        return row;
+    }
+
+    /// One row for each stored value: the element's named getter and setter, the builder's named
+    /// setter and getter, the initial value and another.
     std::vector<Single> storedValues() {
         using O = Obstruction::Impl;
+        using OB = O::BuilderImpl;
         using S = BlockSide::Impl;
+        using SB = S::BuilderImpl;
         using C = Connector::Impl;
+        using CB = C::BuilderImpl;
         using H = Channel::Impl;
+        using HB = H::BuilderImpl;
         using P = Problem::Impl;
+        using PB = P::BuilderImpl;
         BlockSideToOrderedBundlesMap map;
         map.addOrderedBundlesForBlockSide(side, {bundle});
         Rect const flat{0, 0, 0, -4};
         return {
-            single<Obstruction>(meta.obstructionRect, &O::getRect, &O::setRect, {}, flat),
-            single<Block>(meta.obstructionRect, &O::getRect, &O::setRect, {}, flat),
-            single<BlockSide>(meta.blockSideDirection, &S::getDirection, &S::setDirection,
-                              Direction::North, Direction::West),
-            single<BlockSide>(meta.blockSideEdgeBuffer, &S::getEdgeBuffer, &S::setEdgeBuffer, 0.0,
-                              1.5),
-            single<Connector>(meta.connectorPosition, &C::getPosition, &C::setPosition, 0.0, 1.5),
-            single<Connector>(meta.connectorIsMoveable, &C::getIsMoveable, &C::setIsMoveable, true,
-                              false),
-            single<Channel>(meta.channelStart, &H::getStart, &H::setStart, 0.0, 1.5),
-            single<Channel>(meta.channelEnd, &H::getEnd, &H::setEnd, 0.0, 1.5),
-            single<Channel>(meta.channelOriginalSize, &H::getOriginalSize, &H::setOriginalSize, 0.0,
-                            1.5),
-            single<Problem>(meta.problemBlockSideToOrderedBundlesMap,
-                            &P::getBlockSideToOrderedBundlesMap,
-                            &P::setBlockSideToOrderedBundlesMap, {}, map),
+            stored<Obstruction>(meta.obstructionRect, &O::getRect, &O::setRect, &OB::doSetRect,
+                                &OB::getRect, {}, flat),
+            stored<Block>(meta.obstructionRect, &O::getRect, &O::setRect, &OB::doSetRect,
+                          &OB::getRect, {}, flat),
+            stored<BlockSide>(meta.blockSideDirection, &S::getDirection, &S::setDirection,
+                              &SB::doSetDirection, &SB::getDirection, Direction::North,
+                              Direction::West),
+            stored<BlockSide>(meta.blockSideEdgeBuffer, &S::getEdgeBuffer, &S::setEdgeBuffer,
+                              &SB::doSetEdgeBuffer, &SB::getEdgeBuffer, 0.0, 1.5),
+            stored<Connector>(meta.connectorPosition, &C::getPosition, &C::setPosition,
+                              &CB::doSetPosition, &CB::getPosition, 0.0, 1.5),
+            stored<Connector>(meta.connectorIsMoveable, &C::getIsMoveable, &C::setIsMoveable,
+                              &CB::doSetIsMoveable, &CB::getIsMoveable, true, false),
+            stored<Channel>(meta.channelStart, &H::getStart, &H::setStart, &HB::doSetStart,
+                            &HB::getStart, 0.0, 1.5),
+            stored<Channel>(meta.channelEnd, &H::getEnd, &H::setEnd, &HB::doSetEnd, &HB::getEnd,
+                            0.0, 1.5),
+            stored<Channel>(meta.channelOriginalSize, &H::getOriginalSize, &H::setOriginalSize,
+                            &HB::doSetOriginalSize, &HB::getOriginalSize, 0.0, 1.5),
+            stored<Problem>(
+                meta.problemBlockSideToOrderedBundlesMap, &P::getBlockSideToOrderedBundlesMap,
+                &P::setBlockSideToOrderedBundlesMap, &PB::doSetBlockSideToOrderedBundlesMap,
+                &PB::getBlockSideToOrderedBundlesMap, {}, map),
         };
     }
 
@@ -232,10 +264,18 @@ TEST_F(Properties, AStoredValueChangesInOneTransactionThatTouchesNothingElse) {
 TEST_F(Properties, AValueWithoutPayloadWritesZero) {
     for (auto const& row : singles()) {
         SCOPED_TRACE(nameOf(row.property));
-        bool const startsAtZero = row.property != meta.connectorIsMoveable;
-        if (startsAtZero) row.set();
+        if (row.other != row.zero) row.set();
+        ASSERT_NE(row.get(), row.zero);
         row.element->setPropertyValue(row.property, Value(qz::zero::ValueMeta(row.property)));
-        EXPECT_EQ(row.get(), startsAtZero ? row.initial : row.other);
+        EXPECT_EQ(row.get(), row.zero);
+    }
+}
+
+TEST_F(Properties, ABuildersNamedMembersGiveAndAnswerWhatItsElementGets) {
+    for (auto const& row : storedValues()) {
+        SCOPED_TRACE(nameOf(row.property));
+        EXPECT_EQ(row.build(false), std::pair(row.initial, row.initial));
+        EXPECT_EQ(row.build(true), std::pair(row.other, row.other));
     }
 }
 

@@ -7,15 +7,22 @@ using namespace scene;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+std::string changeOf(ModelElement const& element, Property const& property) {
+    return zq::i18n::ustring_to_utf8(element->getMetaClass()->getName()) + ' ' +
+           std::to_string(property->getPropertyIndex());
+}
+
 class Relations : public SceneTest {
 protected:
     /// A member of `holder`, and another holder of the same class.
     struct Relation {
         ModelElement member, holder, other;
         Property collection;
-        std::string memberChanges, holderChanges;
 
         Property const& singleEnd() const { return collection->getOpposite(); }
+        /// As announced: the class, and the index of the property that changes.
+        std::string memberChanges() const { return changeOf(member, singleEnd()); }
+        std::string holderChanges() const { return changeOf(holder, collection); }
         ReferenceCollection& of(ModelElement const& owner) const {
             return collectionOf(owner, collection);
         }
@@ -26,19 +33,17 @@ protected:
 
     std::vector<Relation> twoWay() const {
         return {
-            {side, block, make<Block>(), meta.blockBlockSides, "BlockSide 1", "Block 2"},
-            {connector, side, make<BlockSide>(), meta.blockSideConnectors, "Connector 2",
-             "BlockSide 2"},
-            {connector, line, make<Line>(), meta.lineConnectors, "Connector 1", "Line 1"},
-            {group, bundle, make<Bundle>(), meta.bundleConnectorGroups, "ConnectorGroup 1",
-             "Bundle 1"},
+            {side, block, make<Block>(), meta.blockBlockSides},
+            {connector, side, make<BlockSide>(), meta.blockSideConnectors},
+            {connector, line, make<Line>(), meta.lineConnectors},
+            {group, bundle, make<Bundle>(), meta.bundleConnectorGroups},
         };
     }
 
     std::vector<Relation> all() const {
         auto relations = twoWay();
-        relations.push_back({block, diagram, make<Diagram>(), meta.diagramBlocks, {}, {}});
-        relations.push_back({line, diagram, make<Diagram>(), meta.diagramLines, {}, {}});
+        relations.push_back({block, diagram, make<Diagram>(), meta.diagramBlocks});
+        relations.push_back({line, diagram, make<Diagram>(), meta.diagramLines});
         return relations;
     }
 
@@ -68,9 +73,9 @@ TEST_F(Relations, TheSingleEndMovesAndLeavesAndOnlyTheNewHolderAnnounces) {
         SCOPED_TRACE(nameOf(r.collection));
         abandon([&] {
             EXPECT_THAT(modifiedBy([&] { r.setHolder(r.other); }),
-                        ElementsAre(r.memberChanges, r.holderChanges));
+                        ElementsAre(r.memberChanges(), r.holderChanges()));
             expectHeldBy(r, r.other);
-            EXPECT_THAT(modifiedBy([&] { r.setHolder({}); }), ElementsAre(r.memberChanges));
+            EXPECT_THAT(modifiedBy([&] { r.setHolder({}); }), ElementsAre(r.memberChanges()));
             expectHeldBy(r, {});
             EXPECT_THAT(announcedBy([&] { r.setHolder({}); }), IsEmpty());
         });
@@ -81,7 +86,8 @@ TEST_F(Relations, TheSingleEndMovesAndLeavesAndOnlyTheNewHolderAnnounces) {
 TEST_F(Relations, ACollectionTakesAMemberFromItsOldHolderAndLetsItGo) {
     for (auto const& r : all()) {
         SCOPED_TRACE(nameOf(r.collection));
-        std::vector<std::string> const announced(r.singleEnd() ? 1 : 0, r.memberChanges);
+        auto const announced =
+            r.singleEnd() ? std::vector{r.memberChanges()} : std::vector<std::string>();
         abandon([&] {
             EXPECT_EQ(modifiedBy([&] { r.of(r.other).genericAdd(r.member); }), announced);
             expectHeldBy(r, r.other);

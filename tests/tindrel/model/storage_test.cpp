@@ -166,7 +166,9 @@ TEST_F(OldValues, AStorageServesOnlyItsOwnClassAndIndices) {
     EXPECT_THAT([&] { block->copyValue(storage.get(), 2); }, Raises("InvalidValue"));
     EXPECT_THAT([&] { block->copyStateFromStorage(storage.get()); }, Raises("InvalidValue"));
     EXPECT_THAT([&] { storage->revertUnchanged(channel.get()); }, Raises("InvalidValue"));
-    EXPECT_THAT([&] { obstruction->copyValue(storage.get(), 2); }, Raises("InvalidValue"));
+    auto const pastTheLast = storage->getCount();
+    EXPECT_THAT([&] { obstruction->copyValue(storage.get(), pastTheLast); },
+                Raises("InvalidValue"));
     EXPECT_THAT([&] { obstruction->copyValue(nullptr, 1); }, Raises("InvalidValue"));
 }
 

@@ -1,6 +1,6 @@
-// The sets of the sides, their connectors and the lines. Each group of classes has
-// a unit for its sets and one for its sequences, so that the build compiles these long
-// instantiations side by side.
+// The sets of the sides of blocks, their connectors and the lines between them. Each group of
+// classes has a unit for its sets and one for its sequences, so that the build compiles these long
+// instantiations side by side; a new class goes into both units of its group.
 
 #include <tindrel/collections/element_set_impl.hpp>
 #include <tindrel/model/handles.hpp>
@@ -11,7 +11,6 @@ using namespace Tindrel::model;
 
 template class UnorderedElementSet<BlockSide>;
 template class UnorderedElementSet<Connector>;
-template class UnorderedElementSet<ConnectorGroup>;
 template class UnorderedElementSet<Line>;
 
 }  // namespace qz::zero

@@ -1,6 +1,6 @@
-// The sequences of the diagram, its blocks and its obstructions. Each group of classes has
-// a unit for its sets and one for its sequences, so that the build compiles these long
-// instantiations side by side.
+// The sequences of the diagram, its blocks, its obstructions and `Element`, their superclass. Each
+// group of classes has a unit for its sets and one for its sequences, so that the build compiles
+// these long instantiations side by side; a new class goes into both units of its group.
 
 #include <tindrel/collections/element_sequence_impl.hpp>
 #include <tindrel/model/handles.hpp>

@@ -56,7 +56,7 @@ template <class E>
 auto PrimitiveSequence<E>::insert(iterator position, E const& value) -> iterator {
     auto const index = position.indexIn(*this);
     this->checkIndex(index, this->size() + 1);
-    if (auto const held = unique_ ? find(value) : end(); held != end()) return held;
+    if (auto held = unique_ ? find(value) : end(); held != end()) return held;
     this->change([&] { logged::insertAt(*this, this->values_, index, value); });
     return {*this, index};
 }

@@ -62,12 +62,6 @@ protected:
     AbstractOwnedCollection(ModelElement::Impl* owner, meta::Property property);
 
     bool standsApart() const noexcept { return apart_ != nullptr; }
-    /// What a position in this collection holds so that the collection outlives the walk: the
-    /// owner, of whose object it is a field. Empty for a collection that stands apart or has no
-    /// owner, which is its holder's to keep alive.
-    ModelElement keepAlive() const noexcept {
-        return owner_ && !apart_ ? owner_->This() : ModelElement();
-    }
 
     /// One change: `edit` runs inside an `Operation`, after `modifying()`.
     template <class Edit>

@@ -1,18 +1,82 @@
 // A standard container that counts the changes to its entries, and what a position keeps of the
-// collection that it walks, so that it notices those changes.
+// collection that it walks, so that it notices those changes and the collection's end.
 //
 // A change may free the entry under a position, move every entry to a new place, or shift the
-// entries along, so a position taken before it must not be followed. Every position of every
-// collection checks the count in the same way, here.
+// entries along, and the collection may go away with its owner, so a position taken before must
+// not be followed. Every position of every collection checks in the same way, here.
 #pragma once
 
-#include <platform/qz0/model_element.hpp>
 #include <platform/qz0/report.hpp>
 
 #include <cstdint>
 #include <utility>
 
 namespace qz::zero {
+
+class Walks;
+
+/// A position's link in the list of the positions that walk one collection. It holds what it walks
+/// until the collection goes away, and then nothing.
+class WalkLink {
+public:
+    WalkLink(WalkLink const&) = delete;
+    WalkLink& operator=(WalkLink const&) = delete;
+
+protected:
+    WalkLink() noexcept = default;
+    ~WalkLink() { detach(); }
+
+    /// Links this, walking `walked`, into the list of `walks`.
+    void attach(Walks& walks, void const* walked) noexcept;
+    /// Links this beside `other`, walking what it walks.
+    void attachBeside(WalkLink const& other) noexcept {
+        walked_ = other.walked_;
+        if (!walked_) return;
+        prev_ = const_cast<WalkLink*>(&other);
+        next_ = other.next_;
+        prev_->next_ = next_->prev_ = this;
+    }
+    void detach() noexcept {
+        prev_->next_ = next_;
+        next_->prev_ = prev_;
+        prev_ = next_ = this;
+        walked_ = nullptr;
+    }
+
+    void const* walked() const noexcept { return walked_; }
+
+private:
+    friend class Walks;
+
+    WalkLink* prev_ = this;
+    WalkLink* next_ = this;
+    void const* walked_ = nullptr;
+};
+
+/// The positions that walk one collection, linked through themselves, so that the collection can
+/// tell each of them when it goes away. Linking allocates nothing and counts nothing atomically: a
+/// collection and its positions belong to the thread of their model.
+class Walks : WalkLink {
+public:
+    Walks() noexcept = default;
+    Walks(Walks const&) = delete;
+    Walks& operator=(Walks const&) = delete;
+    /// Each position that is left walks nothing from now on.
+    ~Walks() {
+        while (next_ != this) next_->detach();
+    }
+
+private:
+    friend class WalkLink;
+};
+
+inline void WalkLink::attach(Walks& walks, void const* walked) noexcept {
+    WalkLink& head = walks;
+    walked_ = walked;
+    prev_ = &head;
+    next_ = head.next_;
+    prev_->next_ = next_->prev_ = this;
+}
 
 /// Reading is the container's own. Every change goes through `edit`, which counts it, so a change
 /// that an abandoned transaction takes back counts too.
@@ -23,6 +87,7 @@ public:
     using value_type = typename Container::value_type;
     using const_iterator = typename Container::const_iterator;
 
+    // A new container has no positions yet, whatever it is made from.
     Counted() = default;
     Counted(Container entries) : entries_(std::move(entries)) {}  // NOLINT(*-explicit-*)
     Counted(Counted const& other) : entries_(other.entries_) {}
@@ -32,6 +97,8 @@ public:
     ~Counted() = default;
 
     std::uint64_t changes() const noexcept { return changes_; }
+    /// The positions that walk these entries.
+    Walks& walks() const noexcept { return walks_; }
 
     /// The entries, to be changed.
     Container& edit() noexcept {
@@ -64,6 +131,7 @@ public:
 private:
     Container entries_;
     std::uint64_t changes_ = 0;
+    mutable Walks walks_;
 };
 
 /// The entries of a plain container, to be changed; of a counted one, counting the change.
@@ -77,33 +145,44 @@ Container& edit(Counted<Container>& entries) noexcept {
 }
 
 /// What a position keeps of the collection that it walks: the count of changes that it saw, and
-/// the collection's owner, whose object holds the collection and so must outlive the walk. A
-/// collection that has no owner, or stands apart from it, is its holder's to keep alive.
+/// a link through which the collection tells it that it has gone away.
 ///
-/// `Source` is whatever answers `changes()`: the counted entries, or the collection.
+/// `Source` answers `changes()` and `walks()`: the counted entries, or the collection.
 template <class Source>
-class Walk {
+class Walk : WalkLink {
 public:
     Walk() = default;
-    Walk(Source const& source, ModelElement owner) noexcept
-        : source_(&source), seen_(source.changes()), owner_(std::move(owner)) {}
+    explicit Walk(Source const& source) noexcept : seen_(source.changes()) {
+        attach(source.walks(), &source);
+    }
+    Walk(Walk const& other) noexcept : seen_(other.seen_) { attachBeside(other); }
+    Walk& operator=(Walk const& other) noexcept {
+        if (this != &other) {
+            detach();
+            seen_ = other.seen_;
+            attachBeside(other);
+        }
+        return *this;
+    }
+    ~Walk() = default;
 
-    Source const* source() const noexcept { return source_; }
+    /// Null once the collection has gone away.
+    Source const* source() const noexcept { return static_cast<Source const*>(walked()); }
     /// Whether this walks `source`, and no change has overtaken it.
     bool isCurrentIn(Source const& source) const noexcept {
-        return &source == source_ && seen_ == source.changes();
+        return walked() == &source && seen_ == source.changes();
     }
-    /// Raises "CollectionChangedWhileWalked" once the collection has changed since the walk began.
+    /// Raises "CollectionChangedWhileWalked" once the collection has changed since the walk began,
+    /// or has gone away.
     void checkCurrent() const {
-        if (seen_ != source_->changes()) [[unlikely]] {
+        auto const* walked = source();
+        if (!walked || seen_ != walked->changes()) [[unlikely]] {
             reportException(qz0::messages::CollectionChangedWhileWalked());
         }
     }
 
 private:
-    Source const* source_ = nullptr;
     std::uint64_t seen_ = 0;
-    ModelElement owner_;
 };
 
 /// What a position answers for `->`: its entry, which it answers by value.

@@ -13,11 +13,11 @@ namespace qz::zero {
 /// like any entry, until reading it finds the element. Entries are compared by identity.
 ///
 /// Members that add raise what `checkCompatibleModel` raises; a position that is out of range,
-/// stale or another sequence's raises "InvalidValue". A position answers its entry by value, and
-/// keeps the sequence's owner alive. Every change to the entries leaves the positions taken before
-/// it stale, also an abandoned transaction that takes a change back, but not a proxy that gives way
-/// to its element in its place. A stale position raises "CollectionChangedWhileWalked" when it is
-/// stepped or read. To change a sequence while walking it, walk a copy.
+/// stale or another sequence's raises "InvalidValue". A position answers its entry by value. Every
+/// change to the entries leaves the positions taken before it stale, also an abandoned transaction
+/// that takes a change back, but not a proxy that gives way to its element in its place; so does
+/// the sequence's end. A stale position raises "CollectionChangedWhileWalked" when it is stepped or
+/// read. To change a sequence while walking it, walk a copy.
 template <class T>
 class ElementSequence final : public TypedReferenceCollection<T, Counted<std::vector<T>>> {
     using Base = TypedReferenceCollection<T, Counted<std::vector<T>>>;
@@ -57,8 +57,9 @@ public:
 
     iterator begin() const noexcept { return at(0); }
     iterator end() const noexcept { return at(this->size()); }
-    /// Counts the changes to the entries, which positions compare.
+    /// What positions compare, and where they are linked.
     std::uint64_t changes() const noexcept { return this->entries_.changes(); }
+    Walks& walks() const noexcept { return this->entries_.walks(); }
     /// A unique sequence holds each element once, and takes an element and a proxy that stands for
     /// it for one entry; so do proxies of one uuid unless they stand for distinct elements. Other
     /// elements are distinct entries, also where they share a uuid, as a destroyed element and its
@@ -123,7 +124,7 @@ private:
     /// its own it would leave the far ends and the filter disagreeing with the sequence.
     void detachRange(iterator first, iterator last);
 
-    iterator at(std::size_t index) const noexcept { return {*this, index, this->keepAlive()}; }
+    iterator at(std::size_t index) const noexcept { return {*this, index}; }
     /// Checked and resolved.
     T const& entryAt(std::size_t index) const;
     ModelElement const& rawAt(std::size_t index) const noexcept { return this->entries_[index]; }

@@ -27,10 +27,10 @@ private:
     Set& set_;
 };
 
-/// Adding and erasing take constant time on average. A position answers its entry by value, and
-/// keeps the set's owner alive. Every change to the entries leaves the positions taken before it
-/// stale, also a change from a far end (moving or destroying an element of the set), a proxy that
-/// resolves into it, and an abandoned transaction that takes a change back. A stale position raises
+/// Adding and erasing take constant time on average. A position answers its entry by value. Every
+/// change to the entries leaves the positions taken before it stale, also a change from a far end
+/// (moving or destroying an element of the set), a proxy that resolves into it, and an abandoned
+/// transaction that takes a change back; so does the set's end. A stale position raises
 /// "CollectionChangedWhileWalked" when it is stepped or read, and "InvalidValue" when it is given
 /// to `eraseElement` or `eraseRange`. To change a set while walking it, walk a copy.
 template <class T>
@@ -76,7 +76,7 @@ private:
     friend class WrapperInterface<UnorderedElementSet>;
 
     iterator at(typename Entries::const_iterator position) const noexcept {
-        return {this->entries_, position, this->keepAlive()};
+        return {this->entries_, position};
     }
 
     /// A step of `eraseRange`, on positions that it has checked: the upkeep alone. The elements

@@ -69,6 +69,7 @@ public:
     iterator end() const noexcept { return {*this, this->size()}; }
     bool isUnique() const noexcept { return unique_; }
     std::uint64_t changes() const noexcept { return this->values_.changes(); }
+    Walks& walks() const noexcept { return this->values_.walks(); }
 
     void push_back(E const& value) { insert(end(), value); }
     /// Answers where the value stands.

@@ -17,17 +17,17 @@ namespace qz::zero {
 template <class Sequence, class Entry>
 class SequencePosition {
 public:
-    // An iterator of the standard's older kinds answers a reference, so to them it is an input one.
-    using iterator_concept = std::random_access_iterator_tag;
-    using iterator_category = std::input_iterator_tag;
+    // Answering by value, as `std::vector<bool>`'s positions do, costs the older algorithms
+    // nothing: a range of positions still copies into a vector in one allocation.
+    using iterator_category = std::random_access_iterator_tag;
     using value_type = Entry;
     using difference_type = std::ptrdiff_t;
     using reference = Entry;
     using pointer = EntryPointer<Entry>;
 
     SequencePosition() = default;
-    SequencePosition(Sequence const& sequence, std::size_t index, ModelElement owner = {}) noexcept
-        : walk_(sequence, std::move(owner)), index_(index) {}
+    SequencePosition(Sequence const& sequence, std::size_t index) noexcept
+        : walk_(sequence), index_(index) {}
 
     /// The number of entries before the position; beyond any size if it is stale or another
     /// sequence's.

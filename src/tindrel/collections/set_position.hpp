@@ -14,18 +14,17 @@ namespace qz::zero {
 template <class Entries>
 class SetPosition {
 public:
-    // An iterator of the standard's older kinds answers a reference, so to them it is an input one.
-    using iterator_concept = std::forward_iterator_tag;
-    using iterator_category = std::input_iterator_tag;
+    // Answering by value, as `std::vector<bool>`'s positions do, costs the older algorithms
+    // nothing: a range of positions still copies into a vector in one allocation.
+    using iterator_category = std::forward_iterator_tag;
     using value_type = typename Entries::value_type;
     using difference_type = std::ptrdiff_t;
     using reference = value_type;
     using pointer = EntryPointer<value_type>;
 
     SetPosition() = default;
-    SetPosition(Entries const& entries, typename Entries::const_iterator at,
-                ModelElement owner = {}) noexcept
-        : walk_(entries, std::move(owner)), at_(at) {}
+    SetPosition(Entries const& entries, typename Entries::const_iterator at) noexcept
+        : walk_(entries), at_(at) {}
 
     /// Whether this is a position in `entries` that no change has overtaken.
     bool isCurrentIn(Entries const& entries) const noexcept { return walk_.isCurrentIn(entries); }

@@ -1,6 +1,7 @@
 // Every stored value of every class, found by walking the metamodel, written and read through the
 // host, whose properties call the classes' named getters and setters. So a property added later is
-// checked without a line here, and a named member that does nothing, or the wrong thing, fails.
+// checked without a line here, and a named member that does nothing, the wrong thing, or its thing
+// outside a transaction, fails.
 #include <platform/plexary/metapackage.hpp>
 #include <platform/vk/marshaler_registry.hpp>
 #include <support/metamodel_walk.hpp>
@@ -68,6 +69,13 @@ TEST_F(HostStoredValues, AreWrittenAndReadThroughTheNamedMembers) {
                 auto const given = *marshaler->toQvArray(sample);
                 set(object, name, given);
                 EXPECT_EQ(element->getPropertyValue(property), sample) << "set through the host";
+                {
+                    auto const transaction = element->getModel()->beginTransaction(false);
+                    set(object, name,
+                        *marshaler->toQvArray(sample == samples[0] ? samples[1] : samples[0]));
+                }
+                EXPECT_EQ(element->getPropertyValue(property), sample)
+                    << "set through the host in a transaction that is abandoned";
                 auto const built = create(className, {{name, given}});
                 EXPECT_EQ(native<ModelElement>(built)->getPropertyValue(property), sample)
                     << "given to the host's constructor";

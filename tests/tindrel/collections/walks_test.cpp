@@ -7,6 +7,7 @@
 #include <tindrel/collections/primitive_collections.hpp>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST_F(Walks, AOneWayReferenceToADestroyedElementIsNoChange) {
     EXPECT_EQ(group->getConnectors().size(), 3U);
 }
 
-TEST_F(Walks, AWalkKeepsItsCollectionAliveWhenTheBodyDestroysItsOwner) {
+TEST_F(Walks, AWalkWhoseCollectionGoesAwayRaisesAtTheNextStep) {
     // Nothing but the model, and then the walk, holds the line and the group.
     auto const line = make<Line>();
     for (auto const& connector : connectors) connector->setLine(line);
@@ -130,6 +131,24 @@ TEST_F(Walks, AWalkKeepsItsCollectionAliveWhenTheBodyDestroysItsOwner) {
         },
         Raises(changed));
     EXPECT_EQ(visits, 1);
+
+    // So does one that a collection made apart from any owner hands out.
+    std::optional<qz::zero::UnorderedElementSet<Connector>> set(
+        std::in_place, nullptr, meta.lineConnectors, qz::zero::meta::Property());
+    std::optional<qz::zero::ElementSequence<Connector>> sequence(
+        std::in_place, nullptr, false, meta.connectorGroupConnectors, qz::zero::meta::Property());
+    for (auto const& connector : connectors) {
+        set->add(connector);
+        sequence->add(connector);
+    }
+    auto setPosition = set->begin();
+    auto sequencePosition = sequence->begin() + 1;
+    auto const copied = setPosition;
+    set.reset();
+    sequence.reset();
+    EXPECT_THAT([&] { ++setPosition; }, Raises(changed));
+    EXPECT_THAT([&] { return *copied; }, Raises(changed));
+    EXPECT_THAT([&] { return *sequencePosition; }, Raises(changed));
 }
 
 TEST_F(Walks, ASequenceThatChangesUnderAPositionNeverSkipsAnEntry) {

@@ -83,7 +83,6 @@ inline void WalkLink::attach(Walks& walks, void const* walked) noexcept {
 template <class Container>
 class Counted {
 public:
-    using Entries = Container;
     using value_type = typename Container::value_type;
     using const_iterator = typename Container::const_iterator;
 
@@ -115,7 +114,6 @@ public:
         return std::exchange(edit(), std::move(entries));
     }
 
-    Container const& entries() const noexcept { return entries_; }
     const_iterator begin() const noexcept { return entries_.begin(); }
     const_iterator end() const noexcept { return entries_.end(); }
     std::size_t size() const noexcept { return entries_.size(); }
@@ -185,7 +183,9 @@ private:
     std::uint64_t seen_ = 0;
 };
 
-/// What a position answers for `->`: its entry, which it answers by value.
+/// What a position answers for `->`: its entry, which it answers by value. Positions still name
+/// the older forward and random-access categories, as `std::vector<bool>`'s do, so that a range of
+/// them copies into a vector in one allocation.
 template <class T>
 struct EntryPointer {
     T entry;

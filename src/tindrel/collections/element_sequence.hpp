@@ -15,9 +15,9 @@ namespace qz::zero {
 /// Members that add raise what `checkCompatibleModel` raises; a position that is out of range,
 /// stale or another sequence's raises "InvalidValue". A position answers its entry by value. Every
 /// change to the entries leaves the positions taken before it stale, also an abandoned transaction
-/// that takes a change back, but not a proxy that gives way to its element in its place; so does
-/// the sequence's end. A stale position raises "CollectionChangedWhileWalked" when it is stepped or
-/// read. To change a sequence while walking it, walk a copy.
+/// that takes a change back, and the sequence's own end, but not a proxy that gives way to its
+/// element in its place. A stale position raises "CollectionChangedWhileWalked" when it is stepped
+/// or read. To change a sequence while walking it, walk a copy.
 template <class T>
 class ElementSequence final : public TypedReferenceCollection<T, Counted<std::vector<T>>> {
     using Base = TypedReferenceCollection<T, Counted<std::vector<T>>>;

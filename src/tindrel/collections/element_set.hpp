@@ -30,7 +30,7 @@ private:
 /// Adding and erasing take constant time on average. A position answers its entry by value. Every
 /// change to the entries leaves the positions taken before it stale, also a change from a far end
 /// (moving or destroying an element of the set), a proxy that resolves into it, and an abandoned
-/// transaction that takes a change back; so does the set's end. A stale position raises
+/// transaction that takes a change back, and so does the set's own end. A stale position raises
 /// "CollectionChangedWhileWalked" when it is stepped or read, and "InvalidValue" when it is given
 /// to `eraseElement` or `eraseRange`. To change a set while walking it, walk a copy.
 template <class T>

@@ -11,14 +11,12 @@
 namespace qz::zero {
 
 /// Answers its entry by value, through `Sequence::entryAt`, which checks the index and may resolve
-/// a proxy in place. Once the sequence has changed since the position was taken, stepping or
-/// reading raises "CollectionChangedWhileWalked", and the sequence's members take it for no
-/// position of theirs. Entries are changed through the sequence, never through a position.
+/// a proxy in place. Once the sequence has changed since the position was taken, or has gone away,
+/// stepping or reading raises "CollectionChangedWhileWalked", and the sequence's members take it
+/// for no position of theirs. Entries are changed through the sequence, never through a position.
 template <class Sequence, class Entry>
 class SequencePosition {
 public:
-    // Answering by value, as `std::vector<bool>`'s positions do, costs the older algorithms
-    // nothing: a range of positions still copies into a vector in one allocation.
     using iterator_category = std::random_access_iterator_tag;
     using value_type = Entry;
     using difference_type = std::ptrdiff_t;

@@ -9,13 +9,11 @@ namespace qz::zero {
 
 /// A forward iterator that answers its entry by value, so that what a walk has read stays readable
 /// whatever the walk's body does to the set. Once the set has changed since the position was
-/// taken, stepping or reading raises "CollectionChangedWhileWalked" without touching the entry,
-/// which may be gone; comparing stays safe.
+/// taken, or has gone away, stepping or reading raises "CollectionChangedWhileWalked" without
+/// touching the entry, which may be gone; comparing stays safe.
 template <class Entries>
 class SetPosition {
 public:
-    // Answering by value, as `std::vector<bool>`'s positions do, costs the older algorithms
-    // nothing: a range of positions still copies into a vector in one allocation.
     using iterator_category = std::forward_iterator_tag;
     using value_type = typename Entries::value_type;
     using difference_type = std::ptrdiff_t;

@@ -98,7 +98,11 @@ ModelElement ReferenceCollection::resolveProxy(ModelElement const& proxy) const 
     auto const* model = owner ? owner->peekModel() : proxy->peekModel();
     if (!model) return {};
     auto element = model->resolveProxy(owner, proxy);
-    if (element && isComposite() && element->peekModel() != model) return {};
+    if (!element || !isComposite()) return element;
+    // Resolving neither takes an element from another container nor gives it one: a containment's
+    // proxy stands only for an element that the owner already contains through this property.
+    bool const isContained = !owner || element->isContainedBy(owner, getCollectionProperty());
+    if (element->peekModel() != model || !isContained) return {};
     return element;
 }
 

@@ -198,7 +198,8 @@ public:
     /// Raises unless the element may enter: see `ModelElement::Impl::checkCompatibleModel` and, for
     /// a collection that contains, `checkCircularContainment`.
     void checkCompatibleModel(ModelElement::Impl* element) const;
-    /// The element that a proxy stands for; empty while there is none that may enter.
+    /// The element that a proxy stands for; empty while there is none that may enter. In a
+    /// collection that contains, only an element that the owner contains through the property may.
     ModelElement resolveProxy(ModelElement const& proxy) const;
     /// The same, but the proxy itself while there is none.
     ModelElement peekResolveProxy(ModelElement const& proxy) const;

@@ -107,6 +107,19 @@ TEST_F(OtherModels, AllConnectorsOfALostLineShareItsProxyAndReturnToIt) {
     EXPECT_THAT(again(model, farLine)->getConnectors(), UnorderedElementsAre(connector, second));
 }
 
+TEST_F(OtherModels, ADiagramListsOnlyTheLinesThatItContains) {
+    // The returning line goes into one diagram; the other, which holds its proxy, must not list it.
+    far = {};
+    auto const first = make<Diagram>(), second = make<Diagram>();
+    second->getLinesMutable().add(connector->getLine());
+    auto const back = first->createIntoLines(Line::Builder(), farLine->getUuid());
+    EXPECT_THAT(second->getLines(), IsEmpty());
+    second->destroy();
+    EXPECT_TRUE(back);
+    EXPECT_THAT(first->getLines(), ElementsAre(back));
+    EXPECT_EQ(back->container(), first);
+}
+
 TEST_F(OtherModels, AnotherClassOrAnotherConstellationResolvesNothing) {
     far = {};
     Connector::create(model, farLine->getUuid());

@@ -34,7 +34,7 @@ public:
         void genericAdd(ModelElement const& element) override;
         /// An element that a unique sequence already holds changes places with the one at `index`.
         void genericEnsureAt(ModelElement const& element, std::size_t index) override;
-        /// Takes out the entry that `basicRemove` would, and keeps its far end in step.
+        /// Takes out the entries that `basicRemove` would, and keeps their far ends in step.
         void genericRemove(ModelElement const& element) override;
         void genericClear() override;
         void genericBasicClear() override;
@@ -64,7 +64,8 @@ public:
     /// it for one entry; so do proxies of one uuid unless they stand for distinct elements. Other
     /// elements are distinct entries, also where they share a uuid, as a destroyed element and its
     /// successor do, or twins in two models of a constellation. Every member that adds, replaces,
-    /// removes or copies goes by this rule (`isOneEntry`), and none by what the far end holds.
+    /// removes, copies or resolves goes by this rule (`isOneEntry`), and none by what the far end
+    /// holds.
     bool isUnique() const noexcept { return unique_; }
 
     /// Whether an entry holds the element, by the rule of `isUnique` in a unique sequence; never
@@ -94,7 +95,8 @@ public:
     /// for an element that a unique sequence holds elsewhere.
     void replaceEntry(T const& entry, T const& element);
     /// Puts a proxy's element in its place, unannounced. In a two-way reference, only an element
-    /// that holds the owner at its own end.
+    /// that holds the owner at its own end; in a unique sequence, only one that no other entry
+    /// holds.
     void resolveProxyAt(T const& entry) const;
 
     /// From now on `contains` asks a filter before it scans. The filter counts the uuid of every
@@ -113,7 +115,7 @@ public:
     void basicCopyValues(ReferenceCollection const& other) override;
     /// A unique sequence passes over an element that it holds.
     void basicAdd(ModelElement const& element) override;
-    /// Only the first occurrence goes; in a unique sequence, whichever entry holds the element.
+    /// Only the first occurrence goes; in a unique sequence, every entry that holds the element.
     void basicRemove(ModelElement const& element) override;
     bool basicContainsProxyTo(ModelElement const& element) override;
 
@@ -128,11 +130,13 @@ private:
     /// Checked and resolved.
     T const& entryAt(std::size_t index) const;
     ModelElement const& rawAt(std::size_t index) const noexcept { return this->entries_[index]; }
-    /// `size()` when absent.
-    std::size_t indexOf(ModelElement const& element) const noexcept;
-    /// The entry that holds the element: in a unique sequence the one that `isOneEntry` matches,
-    /// otherwise the first that is the element itself. `size()` when absent.
-    std::size_t indexHolding(ModelElement const& element) const;
+    /// The first entry from `from` on that holds the element: in a unique sequence one that
+    /// `isOneEntry` matches, otherwise the element itself. `size()` when absent.
+    std::size_t indexHolding(ModelElement const& element, std::size_t from = 0) const;
+    /// Whether a unique sequence holds the element in an entry other than the one at `index`. A
+    /// proxy that has come to stand for an element held elsewhere, as one that stood for a twin in
+    /// another model does once the twin is gone, stays a proxy while it is.
+    bool isHeldElsewhere(ModelElement const& element, std::size_t index) const;
     /// The rule of a unique sequence: whether the two are the same element, an element and a
     /// proxy that stands for it, or proxies of one uuid that stand for no two distinct elements.
     bool isOneEntry(ModelElement const& entry, ModelElement const& element) const;

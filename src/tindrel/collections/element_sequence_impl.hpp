@@ -38,13 +38,6 @@ T const& ElementSequence<T>::entryAt(std::size_t index) const {
 }
 
 template <class T>
-std::size_t ElementSequence<T>::indexOf(ModelElement const& element) const noexcept {
-    auto const& entries = this->entries_;
-    return static_cast<std::size_t>(std::find(entries.begin(), entries.end(), element) -
-                                    entries.begin());
-}
-
-template <class T>
 bool ElementSequence<T>::isOneEntry(ModelElement const& entry, ModelElement const& element) const {
     if (entry == element) return true;
     // A proxy bears the uuid of the element that it stands for, so no other uuid can match.
@@ -57,23 +50,30 @@ bool ElementSequence<T>::isOneEntry(ModelElement const& entry, ModelElement cons
 }
 
 template <class T>
-std::size_t ElementSequence<T>::indexHolding(ModelElement const& element) const {
-    if (element.isEmpty()) return this->size();
+std::size_t ElementSequence<T>::indexHolding(ModelElement const& element, std::size_t from) const {
+    if (element.isEmpty() || from >= this->size()) return this->size();
     if (filter_ && !filter_->contains(element->getUuid())) return this->size();
-    if (!unique_) return indexOf(element);
     auto const& entries = this->entries_;
-    auto const held = std::find_if(entries.begin(), entries.end(), [&](ModelElement const& entry) {
-        return isOneEntry(entry, element);
-    });
+    auto const first = entries.begin() + static_cast<std::ptrdiff_t>(from);
+    auto const held =
+        unique_
+            ? std::find_if(first, entries.end(),
+                           [&](ModelElement const& entry) { return isOneEntry(entry, element); })
+            : std::find(first, entries.end(), element);
     return static_cast<std::size_t>(held - entries.begin());
 }
 
 template <class T>
-void ElementSequence<T>::checkHeldAtMost(ModelElement const& element, std::size_t index) const {
-    if (!unique_) return;
+bool ElementSequence<T>::isHeldElsewhere(ModelElement const& element, std::size_t index) const {
+    if (!unique_) return false;
     auto const held = indexHolding(element);
-    if (held < this->size() && held != index)
-        reportException(qz0::messages::CannotAddSecondObject());
+    return held < this->size() &&
+           (held != index || indexHolding(element, index + 1) < this->size());
+}
+
+template <class T>
+void ElementSequence<T>::checkHeldAtMost(ModelElement const& element, std::size_t index) const {
+    if (isHeldElsewhere(element, index)) reportException(qz0::messages::CannotAddSecondObject());
 }
 
 template <class T>
@@ -234,11 +234,13 @@ void ElementSequence<T>::detachRange(iterator first, iterator last) {
 
 template <class T>
 void ElementSequence<T>::basicRemove(ModelElement const& element) {
-    auto const index = indexHolding(element);
+    auto index = indexHolding(element);
     if (index == this->size()) return;
     this->change([&] {
-        removeFromFilter(rawAt(index));
-        logged::eraseRange(*this, this->entries_, index, index + 1);
+        do {
+            removeFromFilter(rawAt(index));
+            logged::eraseRange(*this, this->entries_, index, index + 1);
+        } while (unique_ && (index = indexHolding(element, index)) < this->size());
     });
 }
 
@@ -249,7 +251,7 @@ void ElementSequence<T>::resolveProxyAt(T const& entry) const {
     auto const index = indexOfEntry(entry);
     if (!rawAt(index)->isProxy()) return;
     auto const element = this->resolveProxy(rawAt(index));
-    if (!element) return;
+    if (!element || isHeldElsewhere(element, index)) return;
     if (this->getOpposite() && !this->isComposite() && !this->farEndHoldsOwner(element)) return;
     logged::assignAt(*this, this->entries_.editInPlace(), index, T::assume(element));
 }
@@ -291,6 +293,7 @@ bool ElementSequence<T>::basicContainsProxyTo(ModelElement const& element) {
     if (!this->getOwner() || !this->fits(element) || element->isProxy()) return false;
     for (std::size_t i = 0; i < this->size(); ++i) {
         if (!rawAt(i)->isProxy() || this->peekResolveProxy(rawAt(i)) != element) continue;
+        if (isHeldElsewhere(element, i)) return false;
         logged::assignAt(*this, this->entries_.editInPlace(), i, T::assume(element));
         return true;
     }
@@ -366,9 +369,16 @@ void ElementSequence<T>::GenericSequence::genericEnsureAt(ModelElement const& el
 
 template <class T>
 void ElementSequence<T>::GenericSequence::genericRemove(ModelElement const& element) {
-    if (!sequence_.checkFits(element)) return;
-    auto const index = sequence_.indexHolding(element);
-    if (index < sequence_.size()) genericRemoveAt(index);
+    auto& sequence = sequence_;
+    if (!sequence.checkFits(element)) return;
+    auto index = sequence.indexHolding(element);
+    if (index == sequence.size()) return;
+    if (!sequence.unique_) return genericRemoveAt(index);
+    sequence.atomically([&] {
+        for (; index < sequence.size(); index = sequence.indexHolding(element, index)) {
+            genericRemoveAt(index);
+        }
+    });
 }
 
 template <class T>

@@ -117,14 +117,43 @@ TEST_F(ElementSequence, AUniqueOneHoldsAnElementOnceWhicheverWayItsProxyComes) {
         }
     }
 
-    // A proxy that stood for a twin in its own model comes to stand for the element held.
+    // A proxy that stood for a twin in its own model comes to stand for the element held once the
+    // twin is gone. It stays a proxy while the element is held, and goes with it.
     auto const twin = Connector::create(siblingModel, a->getUuid());
     auto const ofTwin =
         Connector::narrow(siblingModel->getProxy(meta.connector, a->getPersistentProxyId(true)));
-    fill(unique, {a, ofTwin});
-    twin->destroy();
-    EXPECT_TRUE(refuses("CannotAddSecondObject", [&] { unique.replaceProxy(a, 1); }));
-    EXPECT_THAT(stored(unique), ElementsAre(a, ofTwin));
+    std::function<void(std::vector<Connector> const&)> const reads[] = {
+        [&](auto const& order) { EXPECT_THAT(unique, testing::ElementsAreArray(order)); },
+        [&](auto const&) { EXPECT_THAT(unique.getAllValues(), ElementsAre(a)); },
+        [&](auto const&) { unique.resolveAll(); },
+        [&](auto const&) { EXPECT_FALSE(unique.basicContainsProxyTo(a)); },
+        [&](auto const& order) {
+            auto const at = order[0] == a ? 1U : 0U;
+            EXPECT_TRUE(refuses("CannotAddSecondObject", [&] { unique.replaceProxy(a, at); }));
+        },
+    };
+    std::function<void()> const removals[] = {
+        [&] { generic(unique).genericRemove(a); },
+        [&] { unique.basicRemove(a); },
+    };
+    for (auto const& order : {std::vector{a, ofTwin}, std::vector{ofTwin, a}}) {
+        for (auto const& read : reads) {
+            for (auto const& remove : removals) {
+                SCOPED_TRACE(testing::Message()
+                             << (order[0] == a ? "a first" : "proxy first") << ", read "
+                             << &read - reads << ", removal " << &remove - removals);
+                abandon([&] {
+                    fill(unique, order);
+                    twin->destroy();
+                    read(order);
+                    EXPECT_THAT(stored(unique), testing::ElementsAreArray(order));
+                    remove();
+                    EXPECT_THAT(stored(unique), IsEmpty());
+                    EXPECT_FALSE(unique.contains(a));
+                });
+            }
+        }
+    }
 }
 
 TEST_F(ElementSequence, AUniqueOneTellsApartDistinctElementsOfOneUuid) {

@@ -373,7 +373,9 @@ void ElementSequence<T>::GenericSequence::genericRemove(ModelElement const& elem
     if (!sequence.checkFits(element)) return;
     auto index = sequence.indexHolding(element);
     if (index == sequence.size()) return;
-    if (!sequence.unique_) return genericRemoveAt(index);
+    if (!sequence.unique_ || sequence.indexHolding(element, index + 1) == sequence.size()) {
+        return genericRemoveAt(index);
+    }
     sequence.atomically([&] {
         for (; index < sequence.size(); index = sequence.indexHolding(element, index)) {
             genericRemoveAt(index);

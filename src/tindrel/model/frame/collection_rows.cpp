@@ -42,8 +42,9 @@ void CollectionRow::inverseRemove(Object& element, ModelElement const& other) co
     Object::_basicRemove(collection(element), other);
 }
 
+// A proxy's collections stay empty, since they refuse every change.
 void CollectionRow::basicDisassociate(Object& element) const {
-    Object::_basicClear(collection(element));
+    if (!element.isProxy()) Object::_basicClear(collection(element));
 }
 
 void CollectionRow::keep(Object& element, Storage& storage) const {

@@ -158,6 +158,37 @@ TEST_F(OtherModels, AProxyWhoseElementIsAtHandGivesWayToIt) {
     }
 }
 
+// The returning elements' ends are linked at once, and the frozen model's ends resolve when they
+// are read after it has thawed, or when it goes away.
+TEST_F(OtherModels, AFrozenModelKeepsItsProxiesWhileElementsReturnElsewhere) {
+    far = {};
+    auto const stored = [&] {
+        return std::pair(State(connector).values.at(0),
+                         collectionOf(line, meta.lineConnectors).getAllValuesAndProxies());
+    };
+    auto const before = stored();
+    auto const returnWhileFrozen = [&](Model const& next) {
+        Model::Freezer const freezer(model);
+        auto returned = std::pair(again(next, farLine), again(next, farConnector));
+        EXPECT_EQ(stored(), before);
+        return returned;
+    };
+    abandon([&] {
+        auto const next = sibling();
+        auto const [back, backConnector] = returnWhileFrozen(next);
+        expectLinkedTo(back, backConnector);
+    });
+    expectSevered();
+
+    auto const next = sibling();
+    auto const [back, backConnector] = returnWhileFrozen(next);
+    model = {};
+    auto const entries = back->getConnectors().getAllValuesAndProxies();
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_TRUE(standsFor(entries[0], connector));
+    EXPECT_TRUE(standsFor(backConnector->getLine(), line));
+}
+
 TEST_F(OtherModels, AnotherClassOrAnotherConstellationResolvesNothing) {
     far = {};
     Connector::create(model, farLine->getUuid());

@@ -103,6 +103,9 @@ void ReferencesRow::disassociate(Object& element) const {
 void ReferencesRow::convertToProxies(Object& element, bool convert,
                                      jxboost::optional<qz::zero::ProxyId>& id) const {
     if (convert && property()->getOpposite()) {
+        // Proxies whose elements already hold this one resolve first, so that those are given a
+        // proxy in turn.
+        collection(element)->resolveAll();
         for (auto const& target : collection(element)->getAllValues()) {
             leaveProxyAt(target, element, property(), id);
         }

@@ -103,7 +103,9 @@ void SingleReferenceRow::disassociate(Object& element) const { referenceOf(eleme
 
 void SingleReferenceRow::convertToProxies(Object& element, bool convert,
                                           jxboost::optional<qz::zero::ProxyId>& id) const {
-    if (convert) leaveProxyAt(ModelElement(fieldOf(element)), element, property(), id);
+    // A proxy whose element already holds this one resolves first, so that it is given a proxy in
+    // turn.
+    if (convert) leaveProxyAt(ModelElement(referenceOf(element).get()), element, property(), id);
     basicDisassociate(element);
 }
 

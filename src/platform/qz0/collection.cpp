@@ -32,8 +32,15 @@ AbstractOwnedCollection::~AbstractOwnedCollection() {
 
 void AbstractOwnedCollection::modifying() const {
     if (!owner_) return;
+    refuseProxyOwner();
     owner_->checkChangeable();
     owner_->peekModel()->announce([&](ModelObserver& o) { o.modifyingCollection(*this); });
+}
+
+// A proxy is one object for every holder in its model, and stands for an element that is not here:
+// what it listed would be shared by all of them and belong to none.
+void AbstractOwnedCollection::refuseProxyOwner() const {
+    if (owner_ && owner_->isProxy()) reportException(messages::CannotModifyProxy());
 }
 
 void AbstractOwnedCollection::checkSameKind(AbstractOwnedCollection const& other) const {

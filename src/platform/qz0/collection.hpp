@@ -44,7 +44,8 @@ public:
     /// Empty for the collection of a metaobject, which no property describes.
     meta::Property const& getCollectionProperty() const noexcept { return property_; }
 
-    /// Announces that the collection is about to change.
+    /// Announces that the collection is about to change. The collection of a proxy refuses with
+    /// "CannotModifyProxy".
     void modifying() const;
 
     /// Logs how to take back a change that has just been made; see
@@ -81,6 +82,8 @@ private:
         std::shared_ptr<TransactionCoordinator> log;
     };
 
+    void refuseProxyOwner() const;
+
     ModelElement::Impl* owner_;
     meta::Property property_;
     std::unique_ptr<Apart> apart_;
@@ -90,7 +93,9 @@ private:
 class AbstractOwnedCollection::Operation {
 public:
     explicit Operation(AbstractOwnedCollection const& collection) {
-        if (collection.owner_) transaction_.emplace(collection.owner_->beginChange());
+        if (!collection.owner_) return;
+        collection.refuseProxyOwner();  // before anything is announced
+        transaction_.emplace(collection.owner_->beginChange());
     }
     void commit() {
         if (transaction_) transaction_->commit();

@@ -1,10 +1,30 @@
 #include <platform/qz0/constellation.hpp>
 
 #include <platform/foundation/unicode.hpp>
+#include <platform/qz0/collection.hpp>
 #include <platform/qz0/meta/typed_element.hpp>
 #include <platform/qz0/model.hpp>
 
+#include <algorithm>
+
 namespace qz::zero {
+namespace {
+
+/// Whether the holder's end has a proxy that stands for the element, looked at and left as it is.
+bool waitsFor(ModelElement const& holder, meta::Property const& end, ModelElement const& element) {
+    auto const value = holder->getPropertyValue(end, ModelElement::Impl::Tag::NO_PROXY_RESOLVE);
+    if (end->isMany()) {
+        auto const& held = value.getValue<ReferenceCollection&>();
+        return std::ranges::any_of(held.getAllValuesAndProxies(), [&](ModelElement const& entry) {
+            return held.standsFor(entry, element);
+        });
+    }
+    auto const stored = value.getValue<ModelElement>();
+    return !stored.isEmpty() && stored->isProxy() &&
+           holder->peekModel()->resolveProxy(holder.get(), stored) == element;
+}
+
+}  // namespace
 
 ModelConstellation ModelConstellation::create() {
     ModelConstellation constellation;
@@ -53,9 +73,12 @@ void ModelConstellation::Impl::restoreLinksTo(jxboost::uuids::uuid const& uuid) 
         if (isLinkedElsewhere) continue;
 
         auto transaction = element->beginQuietChange();
-        if (holder->inverseContainsProxyTo(element, end)) {
-            holder->_inverseAddThis(element.get(), farEnd, false);
-        }
+        // A holder whose model refuses changes keeps its proxy. Once the element holds the holder,
+        // the proxy resolves when it is read.
+        bool const isWaiting = holder->peekModel()->acceptsChanges()
+                                   ? holder->inverseContainsProxyTo(element, end)
+                                   : waitsFor(holder, end, element);
+        if (isWaiting) holder->_inverseAddThis(element.get(), farEnd, false);
         transaction.commit();
     }
 }

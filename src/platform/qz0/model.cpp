@@ -63,9 +63,7 @@ void Model::Impl::leaveConstellation() noexcept {
 }
 
 void Model::Impl::checkChangeable() const {
-    if (freezes_ > 0 || coordinator_->announcements_ > 0) {
-        reportException(messages::CannotModifyFrozenModel());
-    }
+    if (!acceptsChanges()) reportException(messages::CannotModifyFrozenModel());
 }
 
 Transaction Model::Impl::beginTransaction(bool isInternal) {

@@ -25,6 +25,10 @@ public:
     Transaction beginTransaction(bool isInternal);
     /// A transaction that the observer does not see.
     Transaction beginQuietTransaction();
+    /// Whether the model is neither frozen nor being observed at this moment.
+    bool acceptsChanges() const noexcept {
+        return freezes_ <= 0 && coordinator_->announcements_ <= 0;
+    }
     void checkChangeable() const;
 
     /// Empty when there is no such element. Proxies are not found.

@@ -190,6 +190,7 @@ void ModelElement::Impl::checkCircularContainment(ModelElement const& container)
     checkValid();
     if (container.isEmpty()) return;
     container->checkValid();
+    if (container->isProxy()) reportException(messages::CannotModifyProxy());
     if (container->model_ != model_) reportException(messages::CannotCreateCrossModelAssociation());
     for (auto const* outer = container.get(); outer; outer = outer->container_.get()) {
         if (outer == this) reportException(messages::CircularContainment());
@@ -229,11 +230,11 @@ bool ModelElement::Impl::inverseContainsProxyTo(ModelElement const&, meta::Prope
 }
 
 void ModelElement::Impl::_inverseAddThis(Impl* target, meta::Property const& farEnd, bool) {
-    if (target && target->isValid()) target->inverseAdd(This(), farEnd);
+    if (target && target->isValid() && !target->isProxy()) target->inverseAdd(This(), farEnd);
 }
 
 void ModelElement::Impl::_inverseRemoveThis(Impl* target, meta::Property const& farEnd) {
-    if (target && target->isValid()) target->inverseRemove(This(), farEnd);
+    if (target && target->isValid() && !target->isProxy()) target->inverseRemove(This(), farEnd);
 }
 
 bool ModelElement::Impl::_inverseContainsThis(Impl* target, meta::Property const& farEnd) const {

@@ -126,12 +126,14 @@ public:
     /// Takes the element out of its container, at both ends.
     void makeUncontained();
 
-    /// Refuses a container that is no longer valid, in another model, or inside this element.
+    /// Refuses a container that is no longer valid, a proxy, in another model, or inside this
+    /// element.
     void checkCircularContainment(ModelElement const& container) const;
     /// Refuses a target that is no longer valid, or in a model that `property` cannot reach.
     void checkCompatibleModel(Impl const* target, meta::Property const& property) const;
 
-    // The far end of a relation. A target that is null or no longer valid is passed over.
+    // The far end of a relation. A target that is null, no longer valid or a proxy is passed over:
+    // a proxy is one object for every holder in its model, so none of its own ends ever changes.
 
     void _inverseAddThis(Impl* target, meta::Property const& farEnd, bool fromSingleEnd);
     void _inverseRemoveThis(Impl* target, meta::Property const& farEnd);

@@ -99,12 +99,94 @@ TEST_F(OtherModels, AnObserverMayDropASiblingAlsoOutsideATransaction) {
     expectSevered();
 }
 
+// Also those set to its proxy afterwards, to this model's or to a sibling's, which goes before the
+// line returns.
 TEST_F(OtherModels, AllConnectorsOfALostLineShareItsProxyAndReturnToIt) {
-    auto const second = make<Connector>();
+    auto const second = make<Connector>(), third = make<Connector>(), fourth = make<Connector>();
+    auto next = sibling();
+    auto const elsewhere = Connector::create(next, {});
     second->setLine(farLine);
+    elsewhere->setLine(farLine);
     far = {};
-    EXPECT_EQ(second->getLine(), connector->getLine());
-    EXPECT_THAT(again(model, farLine)->getConnectors(), UnorderedElementsAre(connector, second));
+    auto const proxy = connector->getLine();
+    third->setLine(proxy);
+    fourth->setLine(elsewhere->getLine());
+    next = {};
+    for (auto const& holder : {second, third, fourth}) EXPECT_EQ(holder->getLine(), proxy);
+    EXPECT_THAT(collectionOf(proxy, meta.lineConnectors).getAllValuesAndProxies(), IsEmpty());
+
+    auto const back = again(model, farLine);
+    EXPECT_THAT(back->getConnectors(), UnorderedElementsAre(connector, second, third, fourth));
+    for (auto const& holder : {connector, second, third, fourth}) {
+        EXPECT_EQ(holder->getLine(), back);
+    }
+}
+
+TEST_F(OtherModels, AProxyWhoseElementIsAtHandGivesWayToIt) {
+    auto const proxy = Line::assume(model->getProxy(meta.line, farLine->_getPersistentProxyId()));
+    auto const reflected = [&](Tag tag) {
+        return [&, tag] {
+            auto const holder = make<Connector>();
+            holder->setPropertyValue(meta.connectorLine, valueOf(meta.connectorLine, proxy), tag);
+            return holder;
+        };
+    };
+    std::vector<std::function<Connector()>> const roads{
+        [&] {
+            auto const holder = make<Connector>();
+            holder->setLine(proxy);
+            return holder;
+        },
+        reflected(Tag::PUBLIC_ACCESS),
+        reflected(Tag::NO_PROXY_RESOLVE),
+        [&] {
+            Connector::Builder builder(model);
+            builder.doSetLine(proxy);
+            return builder.create({});
+        },
+    };
+    for (std::size_t i = 0; i < roads.size(); ++i) {
+        SCOPED_TRACE(i);
+        abandon([&] {
+            auto const holder = roads[i]();
+            EXPECT_EQ(holder->getPropertyValue(meta.connectorLine, Tag::NO_PROXY_RESOLVE),
+                      valueOf(meta.connectorLine, farLine));
+            EXPECT_THAT(farLine->getConnectors(), UnorderedElementsAre(connector, holder));
+            EXPECT_THAT(collectionOf(proxy, meta.lineConnectors).getAllValuesAndProxies(),
+                        IsEmpty());
+        });
+    }
+}
+
+// The returning elements' ends are linked at once, and the frozen model's ends resolve when they
+// are read after it has thawed, or when it goes away.
+TEST_F(OtherModels, AFrozenModelKeepsItsProxiesWhileElementsReturnElsewhere) {
+    far = {};
+    auto const stored = [&] {
+        return std::pair(State(connector).values.at(0),
+                         collectionOf(line, meta.lineConnectors).getAllValuesAndProxies());
+    };
+    auto const before = stored();
+    auto const returnWhileFrozen = [&](Model const& next) {
+        Model::Freezer const freezer(model);
+        auto returned = std::pair(again(next, farLine), again(next, farConnector));
+        EXPECT_EQ(stored(), before);
+        return returned;
+    };
+    abandon([&] {
+        auto const next = sibling();
+        auto const [back, backConnector] = returnWhileFrozen(next);
+        expectLinkedTo(back, backConnector);
+    });
+    expectSevered();
+
+    auto const next = sibling();
+    auto const [back, backConnector] = returnWhileFrozen(next);
+    model = {};
+    auto const entries = back->getConnectors().getAllValuesAndProxies();
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_TRUE(standsFor(entries[0], connector));
+    EXPECT_TRUE(standsFor(backConnector->getLine(), line));
 }
 
 TEST_F(OtherModels, ADiagramListsOnlyTheLinesThatItContains) {

@@ -350,13 +350,34 @@ TEST_F(Properties, ACollectionIsOneLiveObjectThatCannotBeSet) {
     }
 }
 
-TEST_F(Properties, OnlyReflectionReachesTheCollectionsOfAProxy) {
+TEST_F(Properties, OnlyReflectionReachesTheCollectionsOfAProxyAndTheyRefuseEveryChange) {
     for (auto const& row : collections()) {
         SCOPED_TRACE(nameOf(row.property));
         auto const proxy = proxyOf(row.element);
         EXPECT_THAT([&] { row.get(proxy); }, Raises("CannotModifyProxy"));
         EXPECT_THAT([&] { row.getMutable(proxy); }, Raises("CannotModifyProxy"));
-        EXPECT_TRUE(collectionOf(proxy, row.property).empty());
+
+        auto& own = collectionOf(row.element, row.property);
+        own.genericAdd(row.entry);
+        auto& live = proxy->getPropertyValue(row.property).getValue<ReferenceCollection&>();
+        auto const entry = State(row.entry);
+        std::vector<std::function<void()>> const changes{
+            [&] { live.genericAdd(row.entry); },
+            [&] { live.getGenericInterface()->genericEnsureAt(row.entry, 0); },
+            [&] { live.basicAdd(row.entry); },
+            [&] { live.basicAddWithProxy(proxyOf(row.entry)); },
+            [&] { live.copyContents(own); },
+            [&] { live.basicCopyValues(own); },
+            [&] { live.getGenericInterface()->genericClear(); },
+            [&] { live.basicClear(); },
+        };
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_THAT(announcedBy([&] { EXPECT_THAT(changes[i], Raises("CannotModifyProxy")); }),
+                        IsEmpty());
+            EXPECT_THAT(live.getAllValuesAndProxies(), IsEmpty());
+            EXPECT_EQ(State(row.entry), entry);
+        }
     }
 }
 

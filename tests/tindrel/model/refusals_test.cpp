@@ -109,6 +109,27 @@ TEST_F(Refusals, ContainmentAcrossModelsAndReferencesAcrossConstellations) {
                   });
 }
 
+// A proxy cannot contain: what it held would be shared by every holder of the proxy.
+TEST_F(Refusals, AProxyForAContainer) {
+    auto const proxyBlock = proxy<Block>();
+    auto const proxySide = proxy<BlockSide>();
+    auto const proxyBundle = proxy<Bundle>();
+    auto const asValue = valueOf(meta.blockSideBlock, proxyBlock);
+    expectRefused("CannotModifyProxy",
+                  {
+                      [&] { side->setBlock(proxyBlock); },
+                      [&] { connector->setBlockSide(proxySide); },
+                      [&] { group->setBundle(proxyBundle); },
+                      [&] { side->setPropertyValue(meta.blockSideBlock, asValue); },
+                  });
+    for (auto const& [holder, property] :
+         {std::pair(ModelElement(proxyBlock), meta.blockBlockSides),
+          std::pair(ModelElement(proxySide), meta.blockSideConnectors),
+          std::pair(ModelElement(proxyBundle), meta.bundleConnectorGroups)}) {
+        EXPECT_TRUE(collectionOf(holder, property).getAllValuesAndProxies().empty());
+    }
+}
+
 // No class of this package can contain itself or what it contains, and no collection of a property
 // can be made for an owner of another class, so only the check itself can be asked.
 TEST_F(Refusals, ACycleOfContainment) {

@@ -42,8 +42,9 @@ void CollectionRow::inverseRemove(Object& element, ModelElement const& other) co
     Object::_basicRemove(collection(element), other);
 }
 
+// A proxy's collections stay empty, since they refuse every change.
 void CollectionRow::basicDisassociate(Object& element) const {
-    Object::_basicClear(collection(element));
+    if (!element.isProxy()) Object::_basicClear(collection(element));
 }
 
 void CollectionRow::keep(Object& element, Storage& storage) const {
@@ -102,6 +103,9 @@ void ReferencesRow::disassociate(Object& element) const {
 void ReferencesRow::convertToProxies(Object& element, bool convert,
                                      jxboost::optional<qz::zero::ProxyId>& id) const {
     if (convert && property()->getOpposite()) {
+        // Proxies whose elements already hold this one resolve first, so that those are given a
+        // proxy in turn.
+        collection(element)->resolveAll();
         for (auto const& target : collection(element)->getAllValues()) {
             leaveProxyAt(target, element, property(), id);
         }

@@ -1,9 +1,28 @@
 #include <tindrel/model/frame/single_reference.hpp>
 
+#include <platform/qz0/constellation.hpp>
 #include <platform/qz0/model.hpp>
 #include <tindrel/model/frame/far_proxy.hpp>
 
 namespace Tindrel::model::frame {
+namespace {
+
+/// What the element's single end stores for `target`. A proxy's own ends never change, since it is
+/// one object for every holder in its model: the element that it stands for takes its place when
+/// there is one, and otherwise the holder's model's own proxy does, to be linked at both ends when
+/// that element returns.
+ModelElement standInFor(Object& element, Property const& end, ModelElement const& target) {
+    if (!target || !target->isProxy() || !element.isValid()) return target;
+    element.checkCompatibleModel(target.get(), end);
+    auto* const model = element.peekModel();
+    if (auto found = model->resolveProxy(&element, target)) return found;
+    if (auto* constellation = model->getConstellation().get()) {
+        constellation->awaitReturn(target->getUuid(), element.This(), end);
+    }
+    return model->getProxy(target->getMetaClass(), *target->getProxyId());
+}
+
+}  // namespace
 
 ModelElement const& Reference::get() const {
     if (field_.isEmpty()) return field_;
@@ -16,8 +35,9 @@ ModelElement const& Reference::get() const {
     return field_;
 }
 
-void Reference::set(ModelElement const& target) const {
+void Reference::set(ModelElement const& given) const {
     refuseProxy(element_);
+    auto const target = standInFor(element_, property_, given);
     if (get() == target && element_.isValid()) return;
     element_.checkCompatibleModel(target.get(), property_);
 
@@ -83,7 +103,9 @@ void SingleReferenceRow::disassociate(Object& element) const { referenceOf(eleme
 
 void SingleReferenceRow::convertToProxies(Object& element, bool convert,
                                           jxboost::optional<qz::zero::ProxyId>& id) const {
-    if (convert) leaveProxyAt(ModelElement(fieldOf(element)), element, property(), id);
+    // A proxy whose element already holds this one resolves first, so that it is given a proxy in
+    // turn.
+    if (convert) leaveProxyAt(ModelElement(referenceOf(element).get()), element, property(), id);
     basicDisassociate(element);
 }
 

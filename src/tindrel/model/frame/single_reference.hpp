@@ -16,8 +16,9 @@ public:
 
     /// Resolves a proxy whose element holds this one, and forgets a dead element of another model.
     ModelElement const& get() const;
-    /// Leaves the old far end and joins the new one.
-    void set(ModelElement const& target) const;
+    /// Leaves the old far end and joins the new one. A proxy gives way to its element if there is
+    /// one, and is otherwise linked when its element returns.
+    void set(ModelElement const& given) const;
     /// This end only, unannounced.
     void basicSet(ModelElement const& target) const;
 

@@ -165,8 +165,9 @@ class ReferenceCollection : public AbstractOwnedCollection {
 public:
     ~ReferenceCollection() override;
 
-    /// Also raises what `checkCompatibleModel` raises for an entry of `other`, before anything
-    /// changes. The far ends and containers of the entries stay as they are.
+    /// Also raises what `checkCompatibleModel` raises for an entry of `other`, and, into a
+    /// collection that contains, "CannotCopyContainedElement" for one that another container
+    /// holds, before anything changes. The far ends and containers of the entries stay as they are.
     void copyContents(AbstractOwnedCollection const& other) override;
     virtual void genericAdd(ModelElement const& element) { interface_->genericAdd(element); }
     virtual void genericRemove(ModelElement const& element) { interface_->genericRemove(element); }

@@ -502,9 +502,17 @@ TEST_F(ElementSet, CopyingRefusesWhatAddingRefuses) {
     // A destroyed element is no longer of any model, and stays a one-way reference.
     UnorderedElementSet<BlockSide> holdingGone(block.get(), meta.blockBlockSides, {});
     holdingGone.add(gone);
+    holdingGone.add(side);
     gone->destroy();
     sides.copyContents(holdingGone);
-    EXPECT_THAT(sides, ElementsAre(gone));
+    EXPECT_THAT(sides, UnorderedElementsAre(gone, side));
+
+    // A copy moves nothing, so it would leave an element listed by two containers.
+    auto const other = make<Block>();
+    EXPECT_TRUE(refuses("CannotCopyContainedElement",
+                        [&] { other->getBlockSidesMutable().copyContents(sides); }));
+    EXPECT_FALSE(other->hasBlockSides());
+    EXPECT_EQ(side->getBlock(), block);
 }
 
 TEST_F(ElementSet, OneApartFromItsOwnerNeedsAnOwnerOfThePropertysClass) {

@@ -114,6 +114,12 @@ TEST_F(ElementSet, ARefusedChangeAnnouncesNothing) {
 
     EXPECT_TRUE(refuses(crossModel, [&] { twoWay.add(foreign); }));
     EXPECT_TRUE(refuses(crossModel, [&] { side->getConnectorsMutable().add(sibling); }));
+    EXPECT_TRUE(refuses(crossModel, [&] { twoWay.basicAdd(foreign); }));
+    EXPECT_TRUE(refuses(crossModel, [&] { side->getConnectorsMutable().basicAdd(sibling); }));
+    EXPECT_TRUE(refuses(crossModel, [&] {
+        twoWay.basicAddWithProxy(
+            unrelatedModel->getProxy(meta.connector, *proxyFor(a)->getProxyId()));
+    }));
     EXPECT_TRUE(refuses("CannotAddIncompatibleTypes", [&] { twoWay.genericAdd(line); }));
     EXPECT_TRUE(refuses("CannotAddIncompatibleTypes", [&] { twoWay.replaceProxy(line, 0); }));
     EXPECT_TRUE(refuses("CannotCastIncompatibleTypes", [&] { twoWay.copyContents(oneWay); }));
@@ -328,6 +334,14 @@ TEST_F(ElementSet, APropertyMayForbidProxiesIntoOtherModels) {
 
     EXPECT_TRUE(refuses("CannotCreateCrossModelAssociation", [&] { set.add(proxyFor(a)); }));
     set.add(proxyFor(a, true));
+    EXPECT_THAT(stored(set), ElementsAre(proxyFor(a, true)));
+
+    UnorderedElementSet<Connector> admitting(nullptr, meta.lineConnectors, {});
+    admitting.add(proxyFor(b));
+    for (auto const& copy : std::vector<std::function<void()>>{
+             [&] { set.copyContents(admitting); }, [&] { set.basicCopyValues(admitting); }}) {
+        EXPECT_TRUE(refuses("CannotCreateCrossModelAssociation", copy));
+    }
     EXPECT_THAT(stored(set), ElementsAre(proxyFor(a, true)));
 }
 

@@ -74,9 +74,18 @@ void ReferenceCollection::copyContents(AbstractOwnedCollection const& other) {
     auto const& source = static_cast<ReferenceCollection const&>(other);
     // What `add` refuses is refused here too, so that the owner's containment never takes in an
     // element of another model. A destroyed entry is copied as the one-way reference that it is.
+    // Unlike `add`, a copy moves nothing: an element of another container would be listed by two.
     if (getOwner() && &source != this) {
+        bool const contains = isComposite();
         for (auto const& entry : source.getAllValuesAndProxies()) {
-            if (entry) checkCompatibleModel(entry.get());
+            if (!entry) continue;
+            checkCompatibleModel(entry.get());
+            if (contains && !entry->isTopLevel() &&
+                !entry->isContainedBy(getOwner(), getCollectionProperty())) {
+                reportException(messages::CannotCopyContainedElement(
+                    entry->getMetaClass()->getQualifiedName(),
+                    getCollectionProperty()->getQualifiedName()));
+            }
         }
     }
     basicCopyValues(source);
@@ -149,7 +158,7 @@ void ReferenceCollection::unlinkFarEnd(ModelElement const& entry) const {
     if (opposite_) {
         if (entry->isProxy()) return;
         getOwner()->_inverseRemoveThis(entry.get(), meta::Property(opposite_));
-    } else if (isComposite()) {
+    } else if (isComposite() && entry->isContainedBy(getOwner(), getCollectionProperty())) {
         entry->basicSetContainer(nullptr, {}, ModelElement::Impl::NO_INDEX);
     }
 }

@@ -170,8 +170,9 @@ class ReferenceCollection : public AbstractOwnedCollection {
 public:
     ~ReferenceCollection() override;
 
-    /// Also raises what `checkCompatibleModel` raises for an entry of `other`, before anything
-    /// changes. The far ends and containers of the entries stay as they are.
+    /// Also raises what `checkCompatibleModel` raises for an entry of `other`, and, into a
+    /// collection that contains, "CannotCopyContainedElement" for one that another container
+    /// holds, before anything changes. The far ends and containers of the entries stay as they are.
     void copyContents(AbstractOwnedCollection const& other) override;
     virtual void genericAdd(ModelElement const& element) { interface_->genericAdd(element); }
     virtual void genericRemove(ModelElement const& element) { interface_->genericRemove(element); }
@@ -188,6 +189,9 @@ public:
     /// Resolves only the proxies that do not point into another model.
     virtual void resolveLocal() = 0;
 
+    // The basic members leave far ends and containers alone, but refuse what `checkEntersModel`
+    // refuses, before anything changes.
+
     virtual void basicAdd(ModelElement const& element) = 0;
     virtual void basicAddWithProxy(ModelElement const& element) { basicAdd(element); }
     virtual void basicRemove(ModelElement const& element) = 0;
@@ -203,6 +207,15 @@ public:
     /// Raises unless the element may enter: see `ModelElement::Impl::checkCompatibleModel` and, for
     /// a collection that contains, `checkCircularContainment`.
     void checkCompatibleModel(ModelElement::Impl* element) const;
+    /// The model check of `checkCompatibleModel`, for the basic members: an element of the owner's
+    /// model costs one compare. A destroyed element passes, as the one-way reference that it is.
+    void checkEntersModel(ModelElement const& element) const {
+        auto* const owner = getOwner();
+        if (owner && !element.isEmpty() && !owner->hasSameOwner(*element.get()) &&
+            element->isValid()) {
+            checkCompatibleModel(element.get());
+        }
+    }
     /// The element that a proxy stands for; empty while there is none that may enter. In a
     /// collection that contains, only an element that the owner contains through the property may.
     ModelElement resolveProxy(ModelElement const& proxy) const;

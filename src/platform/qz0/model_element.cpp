@@ -156,8 +156,13 @@ void ModelElement::Impl::doDestroy(bool /*announce*/, bool /*disassociate*/) {}
 
 void ModelElement::Impl::destroyContents(ReferenceCollection& collection, bool announce,
                                          bool disassociate) {
+    // An entry that the element lists but does not contain, such as one of another container that
+    // a basic member put there, is only let go.
+    auto const& feature = collection.getCollectionProperty();
     for (auto const& entry : collection.getAllValuesAndProxies()) {
-        if (entry && !entry->isProxy()) entry->destroyRecursively(announce, false, disassociate);
+        if (entry && !entry->isProxy() && entry->isContainedBy(this, feature)) {
+            entry->destroyRecursively(announce, false, disassociate);
+        }
     }
     _basicClear(&collection);
 }

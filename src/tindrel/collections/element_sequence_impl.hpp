@@ -148,6 +148,7 @@ void ElementSequence<T>::add(T const& element) {
 template <class T>
 void ElementSequence<T>::basicAdd(ModelElement const& element) {
     if (element.isEmpty() || (unique_ && indexHolding(element) < this->size())) return;
+    this->checkEntersModel(element);
     append(element);
 }
 
@@ -320,6 +321,7 @@ void ElementSequence<T>::basicCopyValues(ReferenceCollection const& other) {
     this->checkSameKind(other);
     auto const& source = static_cast<ElementSequence const&>(other);
     if (unique_ && !source.unique_) {
+        this->checkEntriesEnter(source);
         this->change([&] { logged::assign(*this, this->entries_, source.distinctEntries()); });
     } else {
         Base::basicCopyValues(other);

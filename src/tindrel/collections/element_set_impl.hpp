@@ -84,6 +84,7 @@ std::vector<ModelElement> UnorderedElementSet<T>::getAllValues() const {
 
 template <class T>
 void UnorderedElementSet<T>::basicAdd(ModelElement const& element) {
+    this->checkEntersModel(element);
     this->change([&] { basicInsert(element); });
 }
 

@@ -63,14 +63,17 @@ public:
     }
 
     void basicAddWithProxy(ModelElement const& element) override {
+        this->checkEntersModel(element);
         element->isProxy() ? addProxy(T::assume(element)) : this->basicAdd(element);
     }
 
     void basicCopyValues(ReferenceCollection const& other) override {
+        this->checkSameKind(other);
+        auto const& source = static_cast<TypedReferenceCollectionWithProxies const&>(other);
+        if (&source != this) source.proxies_.checkAdmittedBy(*this);
         this->atomically([&] {
             Base::basicCopyValues(other);
-            proxies_.assign(
-                *this, static_cast<TypedReferenceCollectionWithProxies const&>(other).proxies_);
+            proxies_.assign(*this, source.proxies_);
         });
     }
 

@@ -25,6 +25,16 @@ void ProxyMap::checkAdmits(ReferenceCollection const& set, ModelElement const& p
     }
 }
 
+void ProxyMap::checkAdmittedBy(ReferenceCollection const& set) const {
+    if (!map_) return;
+    auto const& property = set.getCollectionProperty();
+    bool const forbidsCrossModel = property && property->forbidsCrossModel();
+    for (auto const& [id, proxy] : *map_) {
+        if (forbidsCrossModel) checkAdmits(set, proxy);
+        set.checkEntersModel(proxy);
+    }
+}
+
 ProxyId ProxyMap::idOf(ModelElement const& proxy) {
     auto id = proxy->getProxyId();
     if (!id) reportException(qz0::messages::InvalidValue());

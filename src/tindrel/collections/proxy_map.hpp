@@ -33,6 +33,8 @@ public:
 
     /// Raises "CannotCreateCrossModelAssociation" for a proxy that the set's property forbids.
     static void checkAdmits(ReferenceCollection const& set, ModelElement const& proxy);
+    /// Raises as `checkAdmits` and `ReferenceCollection::checkEntersModel` for any of the proxies.
+    void checkAdmittedBy(ReferenceCollection const& set) const;
     /// Raises "InvalidValue" for an element that is not a proxy.
     static ProxyId idOf(ModelElement const& proxy);
 

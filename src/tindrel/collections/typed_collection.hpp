@@ -23,11 +23,16 @@ public:
         checkSameKind(other);
         if (&other == this) return;
         auto const& source = static_cast<TypedReferenceCollection const&>(other);
+        checkEntriesEnter(source);
         change([&] { logged::assign(*this, entries_, source.entries_); });
     }
 
 protected:
     using ReferenceCollection::ReferenceCollection;
+
+    void checkEntriesEnter(TypedReferenceCollection const& source) const {
+        for (ModelElement const& entry : source.entries_) checkEntersModel(entry);
+    }
 
     mutable Container entries_;  // reading a sequence may put an element in its proxy's place
 };

@@ -219,6 +219,8 @@ TEST_F(ElementSequence, ARefusedChangeAnnouncesNothing) {
     auto const destroyed = makeDestroyed<Connector>();
     auto const crossModel = "CannotCreateCrossModelAssociation";
     auto const wrongClass = "CannotAddIncompatibleTypes";
+    Connectors holdingForeign{nullptr, false, meta.connectorGroupConnectors, {}};
+    holdingForeign.add(foreign);
 
     std::pair<char const*, std::function<void()>> const cases[] = {
         {"CannotAddNonExistentObject", [&] { unique.assignAt(unique.begin(), {}); }},
@@ -232,6 +234,10 @@ TEST_F(ElementSequence, ARefusedChangeAnnouncesNothing) {
         {crossModel, [&] { erased.genericInsert(foreign, 0); }},
         {crossModel, [&] { erased.genericReplace(foreign, 0); }},
         {crossModel, [&] { unique.replaceProxy(foreign, 0); }},
+        {crossModel, [&] { unique.basicAdd(foreign); }},
+        {crossModel, [&] { unique.basicAddWithProxy(foreign); }},
+        {crossModel, [&] { unique.basicCopyValues(holdingForeign); }},
+        {crossModel, [&] { plain.basicCopyValues(holdingForeign); }},
         {wrongClass, [&] { unique.genericAdd(line); }},
         {wrongClass, [&] { unique.genericRemove(line); }},
         {wrongClass, [&] { erased.genericInsert(line, 0); }},

@@ -114,6 +114,12 @@ TEST_F(ElementSet, ARefusedChangeAnnouncesNothing) {
 
     EXPECT_TRUE(refuses(crossModel, [&] { twoWay.add(foreign); }));
     EXPECT_TRUE(refuses(crossModel, [&] { side->getConnectorsMutable().add(sibling); }));
+    EXPECT_TRUE(refuses(crossModel, [&] { twoWay.basicAdd(foreign); }));
+    EXPECT_TRUE(refuses(crossModel, [&] { side->getConnectorsMutable().basicAdd(sibling); }));
+    EXPECT_TRUE(refuses(crossModel, [&] {
+        twoWay.basicAddWithProxy(
+            unrelatedModel->getProxy(meta.connector, *proxyFor(a)->getProxyId()));
+    }));
     EXPECT_TRUE(refuses("CannotAddIncompatibleTypes", [&] { twoWay.genericAdd(line); }));
     EXPECT_TRUE(refuses("CannotAddIncompatibleTypes", [&] { twoWay.replaceProxy(line, 0); }));
     EXPECT_TRUE(refuses("CannotCastIncompatibleTypes", [&] { twoWay.copyContents(oneWay); }));
@@ -328,6 +334,14 @@ TEST_F(ElementSet, APropertyMayForbidProxiesIntoOtherModels) {
 
     EXPECT_TRUE(refuses("CannotCreateCrossModelAssociation", [&] { set.add(proxyFor(a)); }));
     set.add(proxyFor(a, true));
+    EXPECT_THAT(stored(set), ElementsAre(proxyFor(a, true)));
+
+    UnorderedElementSet<Connector> admitting(nullptr, meta.lineConnectors, {});
+    admitting.add(proxyFor(b));
+    for (auto const& copy : std::vector<std::function<void()>>{
+             [&] { set.copyContents(admitting); }, [&] { set.basicCopyValues(admitting); }}) {
+        EXPECT_TRUE(refuses("CannotCreateCrossModelAssociation", copy));
+    }
     EXPECT_THAT(stored(set), ElementsAre(proxyFor(a, true)));
 }
 
@@ -561,9 +575,17 @@ TEST_F(ElementSet, CopyingRefusesWhatAddingRefuses) {
     // A destroyed element is no longer of any model, and stays a one-way reference.
     UnorderedElementSet<BlockSide> holdingGone(block.get(), meta.blockBlockSides, {});
     holdingGone.add(gone);
+    holdingGone.add(side);
     gone->destroy();
     sides.copyContents(holdingGone);
-    EXPECT_THAT(sides, ElementsAre(gone));
+    EXPECT_THAT(sides, UnorderedElementsAre(gone, side));
+
+    // A copy moves nothing, so it would leave an element listed by two containers.
+    auto const other = make<Block>();
+    EXPECT_TRUE(refuses("CannotCopyContainedElement",
+                        [&] { other->getBlockSidesMutable().copyContents(sides); }));
+    EXPECT_FALSE(other->hasBlockSides());
+    EXPECT_EQ(side->getBlock(), block);
 }
 
 TEST_F(ElementSet, OneApartFromItsOwnerNeedsAnOwnerOfThePropertysClass) {

@@ -316,6 +316,19 @@ TEST_F(OtherModels, ReadingResolvesALineOnlyIfItHoldsTheConnectorAndTheTagAllows
     EXPECT_EQ(stored(Tag::NO_PROXY_RESOLVE), farLine);
 }
 
+// Only the holder that a connector names unlinks it, and a proxy names the line it stands for.
+TEST_F(OtherModels, ALineLetsGoOfAConnectorThatNamesItThroughAProxy) {
+    auto const proxy = Line::assume(model->getProxy(meta.line, farLine->_getPersistentProxyId()));
+    connector->basicSetLine(proxy);
+    line->getConnectorsMutable().basicAdd(connector);
+    line->getConnectorsMutable().genericRemove(connector);
+    EXPECT_EQ(
+        connector->getPropertyValue(meta.connectorLine, Tag::NO_PROXY_RESOLVE).getValue<Line>(),
+        proxy);
+    farLine->getConnectorsMutable().genericRemove(connector);
+    EXPECT_FALSE(connector->hasLine());
+}
+
 TEST_F(OtherModels, GettersResolveSetsUnlessHeldBackAndPublicReflectionAlways) {
     auto const holder = make<Problem>();
     auto const absent = proxy<Bundle>();

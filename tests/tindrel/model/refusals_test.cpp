@@ -130,6 +130,34 @@ TEST_F(Refusals, AProxyForAContainer) {
     }
 }
 
+// The basic members leave the far end to their caller, but they reach into no other model: the
+// change would be half logged there, and the owner's destruction would take the element along.
+TEST_F(Refusals, ABasicChangeAcrossModels) {
+    auto const sibling = Model::create({}, constellation), unrelated = Model::create();
+    auto& blocks = diagram->getBlocksMutable();
+    auto const holding = [&](Block const& member) {
+        auto const holder = Diagram::create(member->getModel(), {});
+        holder->getBlocksMutable().add(member);
+        return holder;
+    };
+    expectRefused(
+        "CannotCreateCrossModelAssociation",
+        {
+            [&] { blocks.basicAdd(Block::create(unrelated, {})); },
+            [&] { blocks.basicAdd(Block::create(sibling, {})); },
+            [&] { blocks.basicAddWithProxy(Block::create(sibling, {})); },
+            [&] { blocks.basicCopyValues(holding(Block::create(sibling, {}))->getBlocks()); },
+            [&] {
+                problem->getObstructionsMutable().basicAddWithProxy(
+                    unrelated->getProxy(meta.block, block->_getPersistentProxyId()));
+            },
+            [&] { problem->getSortedBundlesMutable().basicAdd(Bundle::create(unrelated, {})); },
+        });
+    auto const near = Block::create(sibling, {});
+    problem->getObstructionsMutable().basicAdd(near);
+    EXPECT_TRUE(problem->getObstructions().contains(near));
+}
+
 // No class of this package can contain itself or what it contains, and no collection of a property
 // can be made for an owner of another class, so only the check itself can be asked.
 TEST_F(Refusals, ACycleOfContainment) {

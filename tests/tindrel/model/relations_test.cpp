@@ -1,9 +1,12 @@
 #include "scene.hpp"
 
+#include <functional>
+
 namespace {
 
 using namespace Tindrel::model;
 using namespace scene;
+using support::Raises;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -120,6 +123,45 @@ TEST_F(Relations, LinkingToTheSameHolderLeavesBothEndsLinked) {
             model->getProxy(r.member->getMetaClass(), r.member->_getPersistentProxyId()));
         collection.replaceProxy(r.member, 0);
         expectHeldBy(r, r.holder);
+    }
+}
+
+// A basic member or a copy may list a member at a holder that it does not name. Letting it go there
+// leaves the member where it is, and a copy takes none from its container.
+TEST_F(Relations, AHolderThatTheMemberDoesNotNameLetsItGoAlone) {
+    for (auto const& r : all()) {
+        auto& others = r.of(r.other);
+        std::pair<char const*, std::function<void()>> const fillings[] = {
+            {"basicAdd", [&] { others.basicAdd(r.member); }},
+            {"copyContents", [&] { others.copyContents(r.of(r.holder)); }},
+        };
+        std::pair<char const*, std::function<void()>> const endings[] = {
+            {"genericRemove", [&] { others.genericRemove(r.member); }},
+            {"genericClear", [&] { others.getGenericInterface()->genericClear(); }},
+            {"destroy", [&] { r.other->destroy(); }},
+        };
+        for (auto const& [filling, fill] : fillings) {
+            SCOPED_TRACE(nameOf(r.collection) + " " + filling);
+            if (std::string(filling) == "copyContents" && r.collection->isContainment()) {
+                EXPECT_THAT(fill, Raises("CannotCopyContainedElement"));
+                expectHeldBy(r, r.holder);
+                continue;
+            }
+            for (auto const& [ending, end] : endings) {
+                SCOPED_TRACE(ending);
+                abandon([&] {
+                    fill();
+                    end();
+                    EXPECT_TRUE(r.member);
+                    EXPECT_EQ(
+                        r.singleEnd()
+                            ? r.member->getPropertyValue(r.singleEnd()).getValue<ModelElement>()
+                            : r.member->container(),
+                        r.holder);
+                    EXPECT_THAT(r.of(r.holder).getAllValuesAndProxies(), ElementsAre(r.member));
+                });
+            }
+        }
     }
 }
 

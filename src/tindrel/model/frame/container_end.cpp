@@ -49,7 +49,9 @@ void ContainerEnd::inverseAdd(Object& element, ModelElement const& container) co
     basicSetContainer(element, container, id_);
 }
 
-void ContainerEnd::inverseRemove(Object& element, ModelElement const&) const {
+void ContainerEnd::inverseRemove(Object& element, ModelElement const& container) const {
+    // Only the container lets an element go; any other holder only lists it.
+    if (!element.isContainedBy(container.get(), containment_)) return;
     element.notifyModifying(index());
     basicDisassociate(element);
 }

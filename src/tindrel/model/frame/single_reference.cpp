@@ -84,9 +84,16 @@ void SingleReferenceRow::inverseAdd(Object& element, ModelElement const& other) 
     field = other;
 }
 
-void SingleReferenceRow::inverseRemove(Object& element, ModelElement const&) const {
+void SingleReferenceRow::inverseRemove(Object& element, ModelElement const& other) const {
+    // A holder that this end does not name, such as one filled by copying, lets go of the element
+    // without cutting its link. A proxy bears the uuid of the element that it stands for.
+    auto& field = fieldOf(element);
+    bool const namesOther =
+        field == other || (!field.isEmpty() && field->isProxy() && !other.isEmpty() &&
+                           field->getUuid() == other->getUuid());
+    if (!namesOther) return;
     element.notifyModifying(index());
-    fieldOf(element) = {};
+    field = {};
 }
 
 bool SingleReferenceRow::inverseContainsProxyTo(Object& element, ModelElement const& other) const {

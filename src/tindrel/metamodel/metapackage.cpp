@@ -173,10 +173,10 @@ constexpr auto handleAt() {
     }
 }
 
+// A template, so that the refusal is instantiated only when it is reached.
+template <std::size_t first = sharedUuid().first, std::size_t second = sharedUuid().second>
 constexpr bool haveUuidsOfTheirOwn() {
-    if constexpr (constexpr auto shared = sharedUuid(); shared.first != shared.second) {
-        return refuseSharedUuid<handleAt<shared.first>(), handleAt<shared.second>()>();
-    }
+    if constexpr (first != second) return refuseSharedUuid<handleAt<first>(), handleAt<second>()>();
     return true;
 }
 static_assert(haveUuidsOfTheirOwn());

@@ -37,7 +37,8 @@ constexpr PropertyId relations[] = {
     &Meta::problemElementsToStraighten,
 };
 
-/// Every stored value that is a number or a truth value, each read and written here as a double.
+/// Every stored value that is a number, a truth value or an enumeration, each read and written
+/// here as a double: an enumeration's is the position of its literal.
 std::vector<meta::Property> numericProperties() {
     std::unordered_set<meta::Property> seen;
     std::vector<meta::Property> found;
@@ -45,7 +46,8 @@ std::vector<meta::Property> numericProperties() {
         for (auto const& property : support::storedValuesOf(type)) {
             auto const& valueType = property->getType();
             bool const isNumeric = valueType == meta::StandardTypes::realMeta ||
-                                   valueType == meta::StandardTypes::booleanMeta;
+                                   valueType == meta::StandardTypes::booleanMeta ||
+                                   meta::Enum::narrow(valueType);
             if (isNumeric && seen.insert(property).second) found.push_back(property);
         }
     }
@@ -54,12 +56,20 @@ std::vector<meta::Property> numericProperties() {
 
 double numberIn(ModelElement const& element, meta::Property const& property) {
     auto const value = element->getPropertyValue(property);
+    if (meta::Enum::narrow(property->getType())) {
+        auto const literals = support::samplesOf(property->getType());
+        return double(std::ranges::find(literals, value) - literals.begin());
+    }
     return property->getType() == meta::StandardTypes::booleanMeta ? value.getValue<bool>()
                                                                    : value.getValue<double>();
 }
 
 void writeNumber(ModelElement const& element, meta::Property const& property, double number) {
     auto const& type = property->getType();
+    if (meta::Enum::narrow(type)) {
+        element->setPropertyValue(property, support::samplesOf(type).at(std::size_t(number)));
+        return;
+    }
     element->setPropertyValue(property, type == meta::StandardTypes::booleanMeta
                                             ? Value::create(type, number != 0)
                                             : Value::create(type, number));
@@ -195,8 +205,11 @@ private:
         auto const& property = numbers_[below(numbers_.size())];
         auto const id = pick(property->getOwningType());
         if (!id) return;
-        bool const isTruth = property->getType() == meta::StandardTypes::booleanMeta;
-        auto const number = double(below(isTruth ? 2 : 4));
+        auto const& type = property->getType();
+        auto const choices = type == meta::StandardTypes::booleanMeta ? 2
+                             : meta::Enum::narrow(type) ? support::samplesOf(type).size()
+                                                        : 4;
+        auto const number = double(below(choices));
         expected_.elements[id].numbers[property] = number;
         writeNumber(find(id), property, number);
     }

@@ -1,6 +1,6 @@
-// How a failing test shows a `Value`: its type and its text, where GoogleTest would show the bytes
-// of the object. The fixtures include it, so that every unit of a test program prints values
-// alike.
+// How a failing test shows a `Value` and a metaobject: a value by its type and its text, a
+// metaobject by its qualified name, where GoogleTest would show the bytes of the object. The
+// fixtures include it, so that every unit of a test program prints them alike.
 #pragma once
 
 #include <platform/foundation/unicode.hpp>
@@ -12,6 +12,7 @@
 
 #include <array>
 #include <charconv>
+#include <concepts>
 #include <ostream>
 #include <string>
 
@@ -78,4 +79,14 @@ inline void PrintTo(Value const& value, std::ostream* out) {
     *out << zq::i18n::ustring_to_utf8(type->getQualifiedName()) << ' ' << support::textOf(value);
 }
 
+namespace meta {
+
+/// For any handle of a metaobject, `Property` and `Class` among them; found as `PrintTo` above.
+template <std::derived_from<NamedElement> Metaobject>
+void PrintTo(Metaobject const& metaobject, std::ostream* out) {
+    *out << (metaobject ? zq::i18n::ustring_to_utf8(metaobject->getQualifiedName())
+                        : "no metaobject");
+}
+
+}  // namespace meta
 }  // namespace qz::zero

@@ -5,6 +5,11 @@
 #include <platform/qz0/report.hpp>
 #include <tindrel/metamodel/tables.hpp>
 
+#include <array>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
 namespace Tindrel {
 namespace {
 
@@ -30,6 +35,151 @@ void setFlags(meta::Property const& property, PropertyRow const& row) {
         property->setDefaultValue(row.defaultValue ? Text(row.defaultValue) : Text());
     }
 }
+
+// The checks of the tables that can be made by the compiler. A failure names the rows at fault in
+// the instantiation that it is reported from, as in `[with auto property =
+// &...::blockSideEdgeBuffer]`.
+
+template <auto property, auto other>
+constexpr bool refuseSharedIndex() {
+    static_assert(property == nullptr,
+                  "Two properties of one class share an index, counting the inherited ones: the "
+                  "stored properties of a class are numbered 1, 2, 3 and so on, its superclasses' "
+                  "first, and a derived one has 0.");
+    return false;
+}
+
+template <auto property, auto owner>
+constexpr bool refuseGapInIndices() {
+    static_assert(property == nullptr,
+                  "The index of this property of this class leaves a gap or is out of range: the "
+                  "stored properties of a class are numbered 1, 2, 3 and so on, its superclasses' "
+                  "first, and a derived one has 0.");
+    return false;
+}
+
+template <auto metaobject, auto other>
+constexpr bool refuseSharedUuid() {
+    static_assert(metaobject == nullptr, "Two metaobjects have the same uuid: each needs its own.");
+    return false;
+}
+
+/// Whether the class `type` is `ancestor` or inherits from it.
+constexpr bool conforms(Meta::Class Meta::*type, Meta::Class Meta::*ancestor) {
+    for (; type; type = superclassOf(type)) {
+        if (type == ancestor) return true;
+    }
+    return false;
+}
+
+constexpr bool isIndexed(PropertyRow const& row) { return row.kind != Derived; }
+
+/// The number of indexed properties of the class, with or without those that it inherits.
+constexpr std::int32_t indexedOf(Meta::Class Meta::*type, bool inherited) {
+    std::int32_t count = 0;
+    for (auto const& row : properties) {
+        bool const counts = inherited ? conforms(type, row.owner) : row.owner == type;
+        if (counts && isIndexed(row)) ++count;
+    }
+    return count;
+}
+
+constexpr std::size_t none = std::size(properties);
+
+/// An earlier row whose property is an indexed one of the same class, or of a superclass or a
+/// subclass, and has the same index; `none` if there is none.
+constexpr std::size_t sharingIndexWith(std::size_t at) {
+    auto const& row = properties[at];
+    for (std::size_t earlier = 0; isIndexed(row) && earlier < at; ++earlier) {
+        auto const& other = properties[earlier];
+        bool const related = conforms(row.owner, other.owner) || conforms(other.owner, row.owner);
+        if (related && isIndexed(other) && other.index == row.index) return earlier;
+    }
+    return none;
+}
+
+constexpr bool isInRange(PropertyRow const& row) {
+    if (!isIndexed(row)) return row.index == 0;
+    auto const all = indexedOf(row.owner, true);
+    return row.index > all - indexedOf(row.owner, false) && row.index <= all;
+}
+
+template <std::size_t at>
+constexpr bool isNumberedInTurn() {
+    constexpr auto& row = properties[at];
+    if constexpr (constexpr auto other = sharingIndexWith(at); other != none) {
+        return refuseSharedIndex<row.handle, properties[other].handle>();
+    } else if constexpr (!isInRange(row)) {
+        return refuseGapInIndices<row.handle, row.owner>();
+    }
+    return true;
+}
+
+template <std::size_t... at>
+constexpr bool areNumberedInTurn(std::index_sequence<at...>) {
+    return (isNumberedInTurn<at>() && ...);
+}
+static_assert(areNumberedInTurn(std::make_index_sequence<std::size(properties)>()));
+
+/// The rows of every table, which are of a type each.
+inline constexpr auto allRows =
+    std::tie(classes, properties, operations, arguments, primitiveTypes, enums, literals);
+
+struct RowAt {
+    std::size_t table = 0;
+    std::size_t row = 0;
+};
+
+template <std::size_t table>
+constexpr auto const& rowsOf() {
+    return std::get<table>(allRows);
+}
+
+template <std::size_t... table>
+constexpr auto uuidsOf(std::index_sequence<table...>) {
+    constexpr auto count = (std::size(rowsOf<table>()) + ...);
+    std::array<std::pair<char const*, RowAt>, count + 1> uuids{};
+    uuids[0].first = rootUuid;
+    std::size_t next = 1;
+    auto const add = [&](auto const& rows, std::size_t at) {
+        for (std::size_t row = 0; row < std::size(rows); ++row)
+            uuids[next++] = {rows[row].uuid, {at, row}};
+    };
+    (add(rowsOf<table>(), table), ...);
+    return uuids;
+}
+
+inline constexpr auto uuids =
+    uuidsOf(std::make_index_sequence<std::tuple_size_v<decltype(allRows)>>());
+
+/// The first two rows that share a uuid, counting the root package as row 0 of no table; the
+/// same position twice if there are none.
+constexpr std::pair<std::size_t, std::size_t> sharedUuid() {
+    for (std::size_t at = 1; at < uuids.size(); ++at) {
+        for (std::size_t earlier = 0; earlier < at; ++earlier) {
+            if (std::string_view(uuids[at].first) == uuids[earlier].first) return {earlier, at};
+        }
+    }
+    return {0, 0};
+}
+
+template <std::size_t at>
+constexpr auto handleAt() {
+    if constexpr (at == 0) {
+        return &Meta::rootPackage;
+    } else {
+        constexpr auto where = uuids[at].second;
+        return rowsOf<where.table>()[where.row].handle;
+    }
+}
+
+// A template, so that the refusal is instantiated only when it is reached.
+template <std::size_t first = sharedUuid().first, std::size_t second = sharedUuid().second>
+constexpr bool haveUuidsOfTheirOwn() {
+    if constexpr (first != second) return refuseSharedUuid<handleAt<first>(), handleAt<second>()>();
+    return true;
+}
+static_assert(haveUuidsOfTheirOwn());
 
 static_assert(sizeof(Meta) == metaobjectCount * sizeof(ModelElement));
 constexpr std::size_t packages = 2;  // the root and "model", which have no rows

@@ -4,6 +4,7 @@
 
 #include <tindrel/metamodel/metapackage.hpp>
 
+#include <algorithm>
 #include <variant>
 
 namespace Tindrel::tables {
@@ -214,6 +215,11 @@ inline constexpr LiteralRow literals[] = {
     {&Meta::directionNonCardinal, &Meta::direction, u"NonCardinal",
      "0ca6e4a8-65e3-3d8e-a16f-cddc08822114", 4},
 };
+
+/// Null for a class whose superclass is the framework's root class.
+constexpr Meta::Class Meta::*superclassOf(Meta::Class Meta::*type) {
+    return std::ranges::find(classes, type, &ClassRow::handle)->superclass;
+}
 
 /// Calls `visit` with each row, in the order of the handles: an owner, then what it owns.
 template <class Visit>

@@ -9,6 +9,8 @@
 #include <tindrel/metamodel/tables.hpp>
 #include <tindrel/model.hpp>
 
+#include <utility>
+
 namespace Tindrel {
 namespace {
 
@@ -54,6 +56,37 @@ void registerEnum(meta::MetaRegistry& registry, meta::PropertySerializerRegistry
     registerEnumForm<E, meta::EnumText::Value>(serializers, type);
     registerEnumForm<E, meta::EnumText::PublicId>(serializers, type);
 }
+
+template <auto type>
+constexpr bool refuseFullTable() {
+    static_assert(type == nullptr,
+                  "This class has more properties than a class table holds rows, inherited ones "
+                  "included: raise `capacity` in class_table.hpp.");
+    return false;
+}
+
+/// The number of properties of the class, inherited ones included.
+constexpr std::size_t propertiesOf(Meta::Class Meta::*type) {
+    std::size_t count = 0;
+    for (; type; type = superclassOf(type)) {
+        for (auto const& row : properties) count += row.owner == type ? 1 : 0;
+    }
+    return count;
+}
+
+template <std::size_t at>
+constexpr bool fitsItsTable() {
+    if constexpr (propertiesOf(classes[at].handle) > frame::ClassTable::capacity) {
+        return refuseFullTable<classes[at].handle>();
+    }
+    return true;
+}
+
+template <std::size_t... at>
+constexpr bool fitTheirTables(std::index_sequence<at...>) {
+    return (fitsItsTable<at>() && ...);
+}
+static_assert(fitTheirTables(std::make_index_sequence<std::size(classes)>()));
 
 }  // namespace
 

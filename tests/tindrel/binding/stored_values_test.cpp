@@ -2,7 +2,6 @@
 // host, whose properties call the classes' named getters and setters. So a property added later is
 // checked without a line here, and a named member that does nothing, the wrong thing, or its thing
 // outside a transaction, fails.
-#include <platform/plexary/metapackage.hpp>
 #include <platform/vk/marshaler_registry.hpp>
 #include <support/metamodel_walk.hpp>
 #include <tindrel/binding/linked.hpp>
@@ -14,7 +13,6 @@ namespace {
 
 using HostStoredValues = Linked;
 using qz::zero::ModelElement;
-using qz::zero::Value;
 using qz::zero::meta::Type;
 using zq::i18n::ustring_to_utf8;
 
@@ -26,32 +24,6 @@ std::shared_ptr<qz::zero::vk::ValueMarshaler const> marshalerOf(Type const& type
                : marshalers.getPropertyMarshaler(type);
 }
 
-/// At least two values of the type, no two alike, so that one of them differs from any value.
-std::vector<Value> samplesOf(Type const& type) {
-    using qz::zero::meta::StandardTypes;
-    using Rect = diagram::RectTemplate<double>;
-    if (type == StandardTypes::realMeta) {
-        return {Value::create(type, 1.5), Value::create(type, -0.25)};
-    }
-    if (type == StandardTypes::booleanMeta) {
-        return {Value::create(type, true), Value::create(type, false)};
-    }
-    if (type == MetaPackagePlexary::getInstance()->rect) {
-        return {Value::create(type, Rect{1, 2, 3, 4}), Value::create(type, Rect{-1, 0, 0.5, 6})};
-    }
-    if (auto const enumeration = qz::zero::meta::Enum::narrow(type)) {
-        auto const* serializer =
-            qz::zero::meta::PropertySerializerRegistry::getInstance().getPropertySerializer(type);
-        std::vector<Value> literals;
-        for (auto const& literal : enumeration->getLiteralsInOrder()) {
-            literals.push_back(serializer->parseValue(literal->getName(), type));
-        }
-        return literals;
-    }
-    ADD_FAILURE() << "Give " << ustring_to_utf8(type->getQualifiedName()) << " samples here.";
-    return {};
-}
-
 TEST_F(HostStoredValues, AreWrittenAndReadThroughTheNamedMembers) {
     std::unordered_set<qz::zero::meta::Property> walked;
     for (auto const& type : support::concreteClasses()) {
@@ -61,7 +33,8 @@ TEST_F(HostStoredValues, AreWrittenAndReadThroughTheNamedMembers) {
             SCOPED_TRACE(className + '.' + name);
             auto const marshaler = marshalerOf(property->getType());
             if (!marshaler) continue;
-            auto const samples = samplesOf(property->getType());
+            auto const samples = support::samplesOf(property->getType());
+            if (samples.empty()) ADD_FAILURE() << "Give its type samples in samplesOf.";
             auto const object = create(className);
             auto const element = native<ModelElement>(object);
 

@@ -1,4 +1,7 @@
+#include <support/metamodel_walk.hpp>
 #include <support/model_test.hpp>
+
+#include <unordered_set>
 
 namespace {
 
@@ -18,6 +21,7 @@ protected:
     void expect(Property const& property, Kind<T, MetaclassAttachment<X>> const& (*accessor)(),
                 Kind<T, InstanceAttachment> X::Constrainables::*member) {
         SCOPED_TRACE(zq::i18n::ustring_to_utf8(property->getQualifiedName()));
+        named.insert(property);
         EXPECT_EQ(property->getOwningType(), X::metaClass());
         EXPECT_EQ(accessor().getProperty(), property);
         EXPECT_EQ(&accessor(), &accessor());
@@ -29,6 +33,7 @@ protected:
     }
 
     AbstractQuery query;
+    std::unordered_set<Property> named;
 };
 
 TEST_F(Constrainables, NameTheirPropertyForTheClassAndForAQuery) {
@@ -72,6 +77,18 @@ TEST_F(Constrainables, NameTheirPropertyForTheClassAndForAQuery) {
                              &Problem::Constrainables::sortedBundles);
     expect<Relation, Obstruction>(meta.problemObstructions, Problem::obstructions,
                                   &Problem::Constrainables::obstructions);
+
+    // Every reference, number, truth value and enumeration that is stored has its names, and so
+    // a row above.
+    for (auto const& property : support::allProperties()) {
+        auto const& type = property->getType();
+        bool const isQueried = qz::zero::meta::Class::narrow(type) ||
+                               qz::zero::meta::Enum::narrow(type) ||
+                               type == qz::zero::meta::StandardTypes::realMeta ||
+                               type == qz::zero::meta::StandardTypes::booleanMeta;
+        EXPECT_TRUE(property->isDerived() || !isQueried || named.contains(property))
+            << zq::i18n::ustring_to_utf8(property->getQualifiedName()) << " has no row";
+    }
 }
 
 TEST_F(Constrainables, PassTheSearchDownAndCountTheirPropertyWhileTheyLive) {

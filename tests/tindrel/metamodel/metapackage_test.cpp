@@ -1,6 +1,7 @@
 #include <support/model_test.hpp>
 
 #include <sstream>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -274,17 +275,35 @@ TEST_F(Metapackage, EachTypeIsRegisteredWithItsNames) {
 }
 
 TEST_F(Metapackage, OwnersListTheirMembers) {
-    EXPECT_THAT(meta.block->getOwnProperties(), ElementsAre(meta.blockBlockSides));
+    // The handles follow their owners: a class's properties and operations up to the next type,
+    // an operation's arguments up to the next operation, an enumeration's literals.
+    std::unordered_map<ModelElement, std::vector<NamedElement>> listed;
+    ModelElement type, operation;
+    for (std::size_t position = 0; position < Tindrel::metaobjectCount; ++position) {
+        auto const metaobject = NamedElement::narrow(meta.at(position));
+        if (Type::narrow(metaobject)) type = metaobject;
+        if (Operation::narrow(metaobject)) operation = metaobject;
+        if (Argument::narrow(metaobject)) {
+            listed[operation].push_back(metaobject);
+        } else if (!Type::narrow(metaobject) && !Package::narrow(metaobject)) {
+            listed[type].push_back(metaobject);
+        }
+    }
+    for (auto const& [owner, members] : listed) {
+        std::vector<NamedElement> owned;
+        if (auto const asClass = Class::narrow(owner)) {
+            for (auto const& property : asClass->getOwnProperties()) owned.push_back(property);
+            for (auto const& member : asClass->getOwnOperations()) owned.push_back(member);
+        } else if (auto const asOperation = Operation::narrow(owner)) {
+            for (auto const& argument : asOperation->getArguments()) owned.push_back(argument);
+        } else if (auto const asEnum = Enum::narrow(owner)) {
+            for (auto const& literal : asEnum->getLiteralsInOrder()) owned.push_back(literal);
+        }
+        EXPECT_THAT(owned, testing::ElementsAreArray(members))
+            << nameOf(NamedElement::narrow(owner)) << " lists its members in another order";
+    }
     EXPECT_EQ(meta.block->findProperty(u"Rect"), meta.obstructionRect);
     EXPECT_TRUE(meta.obstruction->findProperty(u"BlockSides").isEmpty());
-    EXPECT_THAT(meta.blockSide->getOwnOperations(),
-                ElementsAre(meta.blockSideGetSortedConnectors, meta.blockSideHasEnoughSpace));
-    EXPECT_THAT(meta.blockSideHasEnoughSpace->getArguments(),
-                ElementsAre(meta.blockSideHasEnoughSpaceSlotSize));
-    EXPECT_THAT(
-        meta.bundleMoveability->getLiteralsInOrder(),
-        ElementsAre(meta.bundleMoveabilityNotMoveable, meta.bundleMoveabilityPartiallyMoveable,
-                    meta.bundleMoveabilityMoveable));
 }
 
 }  // namespace

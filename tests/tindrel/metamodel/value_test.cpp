@@ -235,4 +235,11 @@ TEST_F(Values, AFailingTestShowsOneByItsTypeAndText) {
     for (auto const& [value, text] : cases) EXPECT_EQ(testing::PrintToString(value), text);
 }
 
+TEST_F(Values, AFailingTestShowsAMetaobjectByItsName) {
+    EXPECT_EQ(testing::PrintToString(std::vector{meta.blockBlockSides, qz::zero::meta::Property()}),
+              "{ model.Block.BlockSides, no metaobject }");
+    EXPECT_EQ(testing::PrintToString(meta.direction), "model.Direction");
+    EXPECT_EQ(testing::PrintToString(meta.block), "model.Block");
+}
+
 }  // namespace

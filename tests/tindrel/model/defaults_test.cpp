@@ -17,10 +17,14 @@ using namespace scene;
 using namespace qz::zero::meta;
 
 /// The default that reflection reports: the property's text read by its type's serializer, or as
-/// a C++ literal for a standard type, which has none here. No text stands for the type's zero.
+/// a C++ literal for a standard type, which has none here. No text stands for the type's zero,
+/// except for an enumeration, which always has one.
 Value declaredDefault(Property const& property) {
     auto const& type = property->getType();
     auto const& text = property->getDefaultValue();
+    if (Enum::narrow(type)) {
+        EXPECT_TRUE(text) << "an enumeration's default is named by its text";
+    }
     if (auto const* serializer =
             PropertySerializerRegistry::getInstance().getPropertySerializer(type)) {
         return text ? serializer->parseValue(*text, type) : serializer->createDefaultValue(type);

@@ -3,10 +3,12 @@
 #include "scene.hpp"
 
 #include <platform/foundation/messages.hpp>
+#include <support/metamodel_walk.hpp>
 
 #include <cmath>
 #include <numeric>
 #include <set>
+#include <unordered_set>
 
 namespace {
 
@@ -181,6 +183,19 @@ protected:
                std::to_string(property->getPropertyIndex());
     }
 };
+
+TEST_F(Properties, EachThatIsNotDerivedHasARowHere) {
+    std::unordered_set<Property> rows;
+    for (auto const& row : singles()) rows.insert(row.property);
+    for (auto const& row : collections()) rows.insert(row.property);
+    for (auto const& property : support::allProperties()) {
+        auto const where = property->isMany()                                   ? "collections()"
+                           : qz::zero::meta::Class::narrow(property->getType()) ? "singles()"
+                                                                                : "storedValues()";
+        EXPECT_TRUE(property->isDerived() || rows.contains(property))
+            << nameOf(property) << " has no row in " << where;
+    }
+}
 
 TEST_F(Properties, AreNumberedFromOneWithTheInheritedFirst) {
     for (auto const& element : elements()) {

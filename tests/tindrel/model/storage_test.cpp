@@ -2,6 +2,9 @@
 
 #include "scene.hpp"
 
+#include <support/metamodel_walk.hpp>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -12,7 +15,6 @@ using support::Raises;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Storage = ModelElement::Impl::Storage;
-using qz::zero::meta::StandardTypes;
 
 class OldValues : public SceneTest {
 protected:
@@ -42,17 +44,20 @@ TEST_F(OldValues, EveryStoredPropertyIsKeptAloneAndPutBack) {
     BlockSideToOrderedBundlesMap map;
     map.addOrderedBundlesForBlockSide(side, {bundle});
     problem->setBlockSideToOrderedBundlesMap(map);
-    obstruction->setRect({1, 2, 3, 4});
-    side->setDirection(Direction::South);
-    // Off zero, so that the write of zero below is a change; a new number needs no line here.
+    // Off its default where its type allows, and off zero, so that the write of zero below is a
+    // change. The samples come from the type, so a new stored value needs no line here.
     for (auto const& element : elements()) {
-        for (std::size_t i = 1; auto const property = element->getPropertyByIndex(i); ++i) {
-            auto const& type = property->getType();
-            if (type == StandardTypes::realMeta) {
-                element->setPropertyValue(property, Value::create(type, double(i) + 4));
-            } else if (type == StandardTypes::booleanMeta) {
-                element->setPropertyValue(property, Value::create(type, true));
-            }
+        for (auto const& property : support::storedValuesOf(element->getMetaClass())) {
+            SCOPED_TRACE(nameOf(property));
+            auto const initial = element->getPropertyValue(property);
+            element->setPropertyValue(property, Value(qz::zero::ValueMeta(property)));
+            auto const zero = element->getPropertyValue(property);
+            auto const samples = support::samplesOf(property->getType());
+            auto const other = std::ranges::find_if(
+                samples, [&](Value const& sample) { return sample != initial && sample != zero; });
+            element->setPropertyValue(property, other == samples.end() ? initial : *other);
+            ASSERT_NE(element->getPropertyValue(property), zero)
+                << "Give its type samples in samplesOf, or give it a value above.";
         }
     }
 

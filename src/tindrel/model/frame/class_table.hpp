@@ -75,6 +75,10 @@ class ClassTable {
 public:
     using Rows = std::span<Row const* const>;
 
+    /// The most rows that a table holds, inherited ones included: one for each property of the
+    /// class. The metamodel refuses to compile a class with more.
+    static constexpr std::size_t capacity = 16;
+
     /// Inherited rows first.
     Rows rows() const noexcept { return {rows_.data(), size_}; }
     Rows ownRows() const noexcept { return rows().subspan(inherited_); }
@@ -93,8 +97,6 @@ protected:
     void add(Row const& row);
 
 private:
-    static constexpr std::size_t capacity = 16;
-
     std::array<Row const*, capacity> rows_{};
     std::array<Row const*, capacity + 1> byIndex_{};
     std::size_t size_ = 0;

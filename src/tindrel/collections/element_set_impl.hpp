@@ -74,7 +74,10 @@ void UnorderedElementSet<T>::eraseRange(iterator first, iterator last) {
 
 template <class T>
 void UnorderedElementSet<T>::detachElements(iterator first, iterator last) {
-    for (; first != last; ++first) this->unlinkFarEnd(*first);
+    for (; first != last; ++first) {
+        this->unlinkFarEnd(*first);
+        this->eraseProxiesFor(*first);
+    }
 }
 
 template <class T>

@@ -93,6 +93,13 @@ public:
 protected:
     using Base::Base;
 
+    /// A proxy that stands for an element goes when the element leaves, so that no read brings
+    /// back what was taken out.
+    void eraseProxiesFor(ModelElement const& element) {
+        if (proxies_.empty()) return;
+        while (auto const id = keyOfProxyFor(element)) proxies_.erase(*this, *id);
+    }
+
     ProxyMap proxies_;
 
 private:

@@ -327,6 +327,28 @@ TEST_F(ElementSet, KeepsProxiesApart) {
     EXPECT_THAT(stored(twoWay), ElementsAre(a));
 }
 
+// A proxy that the set keeps beside its element goes with the element: otherwise the next read
+// would put back what was removed.
+TEST_F(ElementSet, AnElementTakesItsProxiesAlongWhenItLeaves) {
+    std::function<void()> const removals[] = {
+        [&] { oneWay.getGenericInterface()->genericRemove(a); },
+        [&] { oneWay.eraseElement(oneWay.find(a)); },
+        [&] { oneWay.eraseRange(oneWay.begin(), oneWay.end()); },
+    };
+    for (auto const& remove : removals) {
+        SCOPED_TRACE(testing::Message() << "removal " << &remove - removals);
+        abandon([&] {
+            for (auto const& entry : {Element(a), Element(proxyFor(a)), Element(proxyFor(a, true))})
+                oneWay.add(entry);
+            oneWay.add(proxyFor(b));
+            remove();
+            oneWay.resolveAll();
+            EXPECT_FALSE(oneWay.contains(a));
+            EXPECT_THAT(stored(oneWay), ElementsAre(b));
+        });
+    }
+}
+
 TEST_F(ElementSet, APropertyMayForbidProxiesIntoOtherModels) {
     auto const property = qz::zero::meta::Property::create(unrelatedModel, {});
     property->setForbidsCrossModel(true);

@@ -2,6 +2,8 @@
 // hold. Elements are known by number and fetched anew each time, so that no handle of the test
 // keeps alive what the library has wrongly let go.
 
+#include "random_work.hpp"
+
 #include <platform/foundation/unicode.hpp>
 #include <support/metamodel_walk.hpp>
 #include <support/raises.hpp>
@@ -20,7 +22,11 @@ using namespace qz::zero;
 using support::Raises;
 using Tindrel::Meta;
 
-using Id = std::uint64_t;  // 0 for no element
+using random_work::collectionOf;
+using random_work::Id;
+using random_work::idOf;
+using random_work::isExclusive;
+using random_work::uuidOf;
 using Ids = std::vector<Id>;
 using frame::PropertyId;
 using frame::propertyOf;
@@ -73,12 +79,6 @@ void writeNumber(ModelElement const& element, meta::Property const& property, do
     element->setPropertyValue(property, type == meta::StandardTypes::booleanMeta
                                             ? Value::create(type, number != 0)
                                             : Value::create(type, number));
-}
-
-/// An element of such a relation is in at most one of its collections, and leaves it when
-/// destroyed.
-bool isExclusive(meta::Property const& relation) {
-    return relation->isContainment() || relation->getOpposite();
 }
 
 /// What the model should hold. Only the collections are kept; the far ends follow from them.
@@ -143,12 +143,6 @@ public:
 private:
     std::size_t below(std::size_t limit) { return random_() % limit; }
 
-    static jxboost::uuids::uuid uuidOf(Id id) {
-        return std::bit_cast<jxboost::uuids::uuid>(std::array<Id, 2>{id, 0});
-    }
-    static Id idOf(ModelElement const& element) {
-        return element.isEmpty() ? 0 : std::bit_cast<std::array<Id, 2>>(element->getUuid())[0];
-    }
     ModelElement find(Id id) const { return model_->findElement(uuidOf(id)); }
 
     Id pick(meta::Type const& type) {
@@ -157,11 +151,6 @@ private:
             if (element.metaClass->conformsTo(type)) fitting.push_back(id);
         }
         return fitting.empty() ? 0 : fitting[below(fitting.size())];
-    }
-
-    static ReferenceCollection& collectionOf(ModelElement const& owner,
-                                             meta::Property const& relation) {
-        return owner->getPropertyValue(relation).getValue<ReferenceCollection&>();
     }
 
     void transact(int depth) {
@@ -319,9 +308,9 @@ class Seeded : public testing::TestWithParam<unsigned> {};
 
 TEST_P(Seeded, RandomWorkKeepsBothEndsInStepAndRollsBackExactly) {
     SCOPED_TRACE(testing::Message() << "seed " << GetParam());
-    RandomWork(GetParam()).run(400);
+    RandomWork(GetParam()).run(random_work::steps(400));
 }
 
-INSTANTIATE_TEST_SUITE_P(Abuse, Seeded, testing::Range(0U, 16U));
+INSTANTIATE_TEST_SUITE_P(Abuse, Seeded, testing::Range(0U, random_work::seeds(16)));
 
 }  // namespace

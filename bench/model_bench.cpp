@@ -75,6 +75,35 @@ void abandonedTransaction(State& state) {
 }
 BENCHMARK(abandonedTransaction)->Apply(smallAndLarge);
 
+/// A line whose model went away comes back, in another model of the constellation, to the 1,000
+/// connectors that it had, which then read it. The counter is the time for each connector.
+void lineReturns(State& state) {
+    constexpr int connectors = 1'000;
+    auto const constellation = qz::zero::ModelConstellation::create();
+    auto const model = qz::zero::Model::create({}, constellation);
+    std::vector<Connector> ends;
+    for (int i = 0; i < connectors; ++i) ends.push_back(Connector::create(model, {}));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto far = qz::zero::Model::create({}, constellation);
+        auto lost = Line::create(far, {});
+        for (auto const& end : ends) end->setLine(lost);
+        auto const uuid = lost->getUuid();
+        lost = {};
+        far = {};
+        auto const sibling = qz::zero::Model::create({}, constellation);
+        state.ResumeTiming();
+        auto const line = Line::create(sibling, uuid);
+        for (auto const& end : ends) DoNotOptimize(end->getLine());
+        state.PauseTiming();
+        for (auto const& end : ends) end->setLine({});
+        state.ResumeTiming();
+    }
+    state.counters["connector"] = benchmark::Counter(
+        connectors, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(lineReturns);
+
 /// Walks over 64,000 entries: a diagram's set of blocks and a group's sequence of connectors. The
 /// walk reads each entry, and with `readElement` each entry's element too, as most loops do.
 template <class Collection>

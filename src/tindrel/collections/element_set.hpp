@@ -27,17 +27,13 @@ private:
     Set& set_;
 };
 
-/// Adding and erasing take constant time on average. A position answers its entry by value. Every
-/// change to the entries leaves the positions taken before it stale, also a change from a far end
-/// (moving or destroying an element of the set), a proxy that resolves into it, and an abandoned
-/// transaction that takes a change back, and so does the set's own end. A stale position raises
-/// "CollectionChangedWhileWalked" when it is stepped or read, and "InvalidValue" when it is given
-/// to `eraseElement` or `eraseRange`. To change a set while walking it, walk a copy.
+/// Adding and erasing take constant time on average. A proxy that resolves into the set is a change
+/// to it, which leaves its positions stale.
 template <class T>
 class UnorderedElementSet final
-    : public TypedReferenceCollectionWithProxies<T, Counted<std::unordered_set<T>>> {
-    using Base = TypedReferenceCollectionWithProxies<T, Counted<std::unordered_set<T>>>;
-    using Entries = Counted<std::unordered_set<T>>;
+    : public TypedReferenceCollectionWithProxies<T, Watched<std::unordered_set<T>>> {
+    using Base = TypedReferenceCollectionWithProxies<T, Watched<std::unordered_set<T>>>;
+    using Entries = Watched<std::unordered_set<T>>;
 
 public:
     using const_iterator = SetPosition<Entries>;

@@ -259,3 +259,58 @@ TEST_F(Walks, EnumerationCollectionsRaiseAsElementCollectionsDo) {
 }
 
 }  // namespace
+
+TEST_F(Walks, APositionAtTheEndOrOfAnotherCollectionIsRefused) {
+    using enum Direction;
+    auto const& connectorsOfSide = side->getConnectors();
+    auto const absent = make<Connector>();
+    EXPECT_TRUE(refuses("InvalidValue", [&] { return *connectorsOfSide.find(absent); }));
+    EXPECT_TRUE(refuses("InvalidValue", [&] { ++connectorsOfSide.end(); }));
+    qz::zero::PrimitiveSet<Direction> set{side.get(), meta.blockSideDirection},
+        otherSet{side.get(), meta.blockSideDirection};
+    for (auto const direction : {North, East}) {
+        set.genericAdd(qz::zero::Value::create(meta.direction, direction));
+        otherSet.genericAdd(qz::zero::Value::create(meta.direction, direction));
+    }
+    EXPECT_TRUE(refuses("InvalidValue", [&] { return *set.end(); }));
+    EXPECT_TRUE(refuses("InvalidValue", [&] { ++set.end(); }));
+
+    // A loop that runs towards another collection's end is refused before its first step. The
+    // bound keeps each loop within its own collection, where a fault would otherwise run on.
+    auto const runTowardsTheEndOf = [](auto const& walked, auto const& other) {
+        auto position = walked.begin();
+        for (std::size_t steps = 0; steps < walked.size() && position != other.end(); ++steps) {
+            ++position;
+        }
+    };
+    auto const& connectorsOfGroup = group->getConnectors();
+    auto const otherGroup = make<ConnectorGroup>();
+    otherGroup->getConnectorsMutable().add(connectors[0]);
+    qz::zero::PrimitiveSequence<Direction> sequence{side.get(), false, meta.blockSideDirection},
+        otherSequence{side.get(), false, meta.blockSideDirection};
+    sequence.push_back(North);
+    std::function<void()> const loops[] = {
+        [&] { runTowardsTheEndOf(set, otherSet); },
+        [&] { runTowardsTheEndOf(connectorsOfSide, otherSide->getConnectors()); },
+        [&] { runTowardsTheEndOf(connectorsOfGroup, otherGroup->getConnectors()); },
+        [&] { runTowardsTheEndOf(sequence, otherSequence); },
+        [&] { return connectorsOfGroup.end() - otherGroup->getConnectors().begin(); },
+        [&] { return connectorsOfGroup.begin() < otherGroup->getConnectors().end(); },
+    };
+    for (auto const& loop : loops) {
+        SCOPED_TRACE(testing::Message() << "loop " << &loop - loops);
+        EXPECT_TRUE(refuses("InvalidValue", loop));
+    }
+}
+
+TEST_F(Walks, AContainerThatIsMovedFromLeavesItsPositionsStale) {
+    qz::zero::Watched<std::set<int>> entries;
+    entries.edit() = {1, 2};
+    qz::zero::SetPosition<qz::zero::Watched<std::set<int>>> const position{entries,
+                                                                           entries.begin()};
+    auto const copied = position;
+    qz::zero::Watched const moved(std::move(entries));
+    EXPECT_EQ(moved.size(), 2U);
+    EXPECT_THAT([&] { return *position; }, Raises(changed));
+    EXPECT_THAT([&] { return *copied; }, Raises(changed));
+}

@@ -133,7 +133,9 @@ public:
     virtual void genericBasicClear() = 0;
     virtual bool genericContains(ModelElement const& element) = 0;
 
-    // An interface that answers false to all three is a set.
+    // An interface that answers false to all three is a set. No collection of the model is a map
+    // or a multimap; the two answers stay because generic callers and the host's class names are
+    // made to tell one apart.
     virtual bool isSequenceInterface() const { return false; }
     virtual bool isMapInterface() const { return false; }
     virtual bool isMultimapInterface() const { return false; }

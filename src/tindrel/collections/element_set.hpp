@@ -51,6 +51,9 @@ public:
     bool contains(T const& element) const {
         return this->entries_.find(element) != this->entries_.end();
     }
+    /// The elements, copied in one walk that takes no position; a walk of the copy may change the
+    /// set.
+    std::vector<T> elements() const { return {this->entries_.begin(), this->entries_.end()}; }
 
     /// The element's position, and whether it is new. An element that is empty or no longer valid
     /// is ignored, and a proxy is kept apart: both answer `end()`.

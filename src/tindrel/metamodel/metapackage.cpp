@@ -5,6 +5,9 @@
 #include <platform/qz0/report.hpp>
 #include <tindrel/metamodel/tables.hpp>
 
+#include <charconv>
+#include <type_traits>
+
 namespace Tindrel {
 namespace {
 
@@ -29,6 +32,29 @@ void setFlags(meta::Property const& property, PropertyRow const& row) {
         using Text = jxboost::optional<std::u16string>;
         property->setDefaultValue(row.defaultValue ? Text(row.defaultValue) : Text());
     }
+}
+
+/// The default that the property's text declares; no text reads as the type's zero.
+Value initialValueOf(meta::Property const& property) {
+    auto const& type = property->getType();
+    auto const& text = property->getDefaultValue();
+    if (!text) return Value(ValueMeta(type, Value::Kind::Scalar));
+    if (auto const* serializer =
+            meta::PropertySerializerRegistry::getInstance().getPropertySerializer(type)) {
+        return serializer->parseValue(*text, type);
+    }
+    // The standard types have no serializer.
+    if (type == meta::StandardTypes::booleanMeta && (*text == u"true" || *text == u"false")) {
+        return Value::create(type, *text == u"true");
+    }
+    if (type == meta::StandardTypes::realMeta) {
+        auto const digits = zq::i18n::ustring_to_utf8(*text);
+        auto const* const end = digits.data() + digits.size();
+        double number = 0;
+        auto const [last, error] = std::from_chars(digits.data(), end, number);
+        if (error == std::errc() && last == end) return Value::create(type, number);
+    }
+    reportException(qz0::messages::InvalidValue());
 }
 
 static_assert(sizeof(Meta) == metaobjectCount * sizeof(ModelElement));
@@ -76,6 +102,13 @@ void Meta::initialize() {
     rootPackage->getImportedPackageURIsMutable().assign({std::u16string(MetaPackagePlexary::uri)});
     instantiate_model(&registry);
     weave_model(&registry, &serializers);
+    // Read once the types and their serializers are in place, for builders to answer.
+    forEachRow([&](auto const& row) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(row)>, PropertyRow>) {
+            auto const& property = this->*row.handle;
+            if (!property->isMany()) property->setInitialValue(initialValueOf(property));
+        }
+    });
     creating.commit({});
     registerRootPackage(rootPackage);
     whole.commit();

@@ -83,7 +83,7 @@ void eraseRange(Collection& collection, Entries& entries, std::size_t first, std
 // Sets and maps, whose entries stay where they are
 
 /// The position of the entry, and whether it is new. An entry that is there already changes
-/// nothing, so it does not count as a change.
+/// nothing, so it leaves the positions current.
 template <class Entries>
 auto insert(Collection& collection, Entries& entries, typename Entries::value_type added)
     -> std::pair<typename Entries::const_iterator, bool> {

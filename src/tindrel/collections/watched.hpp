@@ -105,7 +105,7 @@ private:
 inline PositionLink::PositionLink(PositionList& list, void const* source) noexcept
     : next_(list.first_), previous_(&list.first_), source_(source) {
     if (next_) next_->previous_ = &next_;
-    list.first_ = this;
+    *previous_ = this;
 }
 
 /// Reading is the container's own. Every change goes through `edit`, which leaves the positions

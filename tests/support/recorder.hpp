@@ -27,14 +27,19 @@ public:
         return recorder->events_;
     }
 
+    /// What follows "modifying " when the property at `index` of `element` changes.
+    static std::string classIndex(qz::zero::ModelElement const& element, std::size_t index) {
+        return nameOf(element->getMetaClass()) + ' ' + std::to_string(index);
+    }
+
 private:
     using Element = qz::zero::ModelElement;
 
     static std::string nameOf(qz::zero::meta::NamedElement const& named) {
         return zq::i18n::ustring_to_utf8(named->getName());
     }
-    void note(std::string const& what, Element const& element, std::string const& detail = {}) {
-        events_.push_back(what + ' ' + nameOf(element->getMetaClass()) + detail);
+    void note(std::string const& what, Element const& element) {
+        events_.push_back(what + ' ' + nameOf(element->getMetaClass()));
     }
 
     void transactionBeginning(bool) override { events_.emplace_back("begin"); }
@@ -45,7 +50,7 @@ private:
     void created(Element const& element) override { note("created", element); }
     void destroying(Element const& element) override { note("destroying", element); }
     void modifying(Element const& element, std::size_t index) override {
-        note("modifying", element, ' ' + std::to_string(index));
+        events_.push_back("modifying " + classIndex(element, index));
     }
     void modifyingCollection(qz::zero::AbstractOwnedCollection const& collection) override {
         events_.push_back("changing " + nameOf(collection.getCollectionProperty()));

@@ -9,9 +9,11 @@
 
 namespace qz::zero {
 
-/// Names the owner of a collection that is one of the owner's own fields. Only the owner's class
-/// makes one, through `ModelElement::Impl::fieldOf`: any other collection is made apart from its
-/// owner, and then changes no far end and no container.
+/// Names the owner of a collection that is one of the owner's own fields. Only a class derived
+/// from `ModelElement::Impl` makes one, through its protected `fieldOf`, and a model class gives
+/// only its own fields; nothing checks that the collection is one, so a class that names another
+/// element's makes a collection that changes that element's far ends and containers. Any other
+/// collection is made apart from its owner, and then changes no far end and no container.
 class FieldOf {
 public:
     ModelElement::Impl& owner;
@@ -138,7 +140,9 @@ public:
     virtual void genericBasicClear() = 0;
     virtual bool genericContains(ModelElement const& element) = 0;
 
-    // An interface that answers false to all three is a set.
+    // An interface that answers false to all three is a set. No collection of the model is a map
+    // or a multimap; the two answers stay because generic callers and the host's class names are
+    // made to tell one apart.
     virtual bool isSequenceInterface() const { return false; }
     virtual bool isMapInterface() const { return false; }
     virtual bool isMultimapInterface() const { return false; }

@@ -13,14 +13,11 @@ namespace qz::zero {
 /// like any entry, until reading it finds the element. Entries are compared by identity.
 ///
 /// Members that add raise what `checkCompatibleModel` raises; a position that is out of range,
-/// stale or another sequence's raises "InvalidValue". A position answers its entry by value. Every
-/// change to the entries leaves the positions taken before it stale, also an abandoned transaction
-/// that takes a change back, and the sequence's own end, but not a proxy that gives way to its
-/// element in its place. A stale position raises "CollectionChangedWhileWalked" when it is stepped
-/// or read. To change a sequence while walking it, walk a copy.
+/// stale or another sequence's raises "InvalidValue". A proxy that gives way to its element in its
+/// place leaves the positions current.
 template <class T>
-class ElementSequence final : public TypedReferenceCollection<T, Counted<std::vector<T>>> {
-    using Base = TypedReferenceCollection<T, Counted<std::vector<T>>>;
+class ElementSequence final : public TypedReferenceCollection<T, Watched<std::vector<T>>> {
+    using Base = TypedReferenceCollection<T, Watched<std::vector<T>>>;
 
 public:
     using const_iterator = SequencePosition<ElementSequence, T>;
@@ -57,9 +54,6 @@ public:
 
     iterator begin() const noexcept { return at(0); }
     iterator end() const noexcept { return at(this->size()); }
-    /// What positions compare, and where they are linked.
-    std::uint64_t changes() const noexcept { return this->entries_.changes(); }
-    Walks& walks() const noexcept { return this->entries_.walks(); }
     /// A unique sequence holds each element once, and takes an element and a proxy that stands for
     /// it for one entry; so do proxies of one uuid unless they stand for distinct elements. Other
     /// elements are distinct entries, also where they share a uuid, as a destroyed element and its
@@ -126,7 +120,7 @@ private:
     /// its own it would leave the far ends and the filter disagreeing with the sequence.
     void detachRange(iterator first, iterator last);
 
-    iterator at(std::size_t index) const noexcept { return {*this, index}; }
+    iterator at(std::size_t index) const noexcept { return {*this, this->entries_, index}; }
     /// Checked and resolved.
     T const& entryAt(std::size_t index) const;
     ModelElement const& rawAt(std::size_t index) const noexcept { return this->entries_[index]; }
@@ -137,8 +131,7 @@ private:
     /// proxy that has come to stand for an element held elsewhere, as one that stood for a twin in
     /// another model does once the twin is gone, stays a proxy while it is.
     bool isHeldElsewhere(ModelElement const& element, std::size_t index) const;
-    /// The rule of a unique sequence: whether the two are the same element, an element and a
-    /// proxy that stands for it, or proxies of one uuid that stand for no two distinct elements.
+    /// The rule of `isUnique`.
     bool isOneEntry(ModelElement const& entry, ModelElement const& element) const;
     /// Raises "CannotAddSecondObject" if a unique sequence holds the element other than at `index`.
     void checkHeldAtMost(ModelElement const& element, std::size_t index) const;

@@ -226,7 +226,6 @@ void ElementSequence<T>::eraseRange(iterator first, iterator last) {
 
 template <class T>
 void ElementSequence<T>::detachRange(iterator first, iterator last) {
-    checkRange(first, last);
     for (; first != last; ++first) {
         this->unlinkFarEnd(*first);
         removeFromFilter(*first);
@@ -364,7 +363,7 @@ void ElementSequence<T>::GenericSequence::genericEnsureAt(ModelElement const& el
     sequence.checkIndex(index, sequence.size() + (isHeld ? 0 : 1));
     sequence.checkCompatibleModel(element.get());
     sequence.atomically([&] {
-        auto const at = sequence.insertAt({sequence, index}, T::assume(element)).indexIn(sequence);
+        auto const at = sequence.insertAt(sequence.at(index), T::assume(element)).indexIn(sequence);
         sequence.change([&] { logged::exchange(sequence, sequence.entries_, at, index); });
     });
 }
@@ -402,24 +401,24 @@ bool ElementSequence<T>::GenericSequence::genericContains(ModelElement const& el
 
 template <class T>
 ModelElement ElementSequence<T>::GenericSequence::genericAt(std::size_t index) {
-    return sequence_.elementAt({sequence_, index});
+    return sequence_.elementAt(sequence_.at(index));
 }
 
 template <class T>
 void ElementSequence<T>::GenericSequence::genericInsert(ModelElement const& element,
                                                         std::size_t index) {
-    if (sequence_.checkFits(element)) sequence_.insertAt({sequence_, index}, T::assume(element));
+    if (sequence_.checkFits(element)) sequence_.insertAt(sequence_.at(index), T::assume(element));
 }
 
 template <class T>
 void ElementSequence<T>::GenericSequence::genericReplace(ModelElement const& element,
                                                          std::size_t index) {
-    if (sequence_.checkFits(element)) sequence_.assignAt({sequence_, index}, T::assume(element));
+    if (sequence_.checkFits(element)) sequence_.assignAt(sequence_.at(index), T::assume(element));
 }
 
 template <class T>
 void ElementSequence<T>::GenericSequence::genericRemoveAt(std::size_t index) {
-    sequence_.eraseAt({sequence_, index});
+    sequence_.eraseAt(sequence_.at(index));
 }
 
 template <class T>

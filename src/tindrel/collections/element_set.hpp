@@ -27,17 +27,13 @@ private:
     Set& set_;
 };
 
-/// Adding and erasing take constant time on average. A position answers its entry by value. Every
-/// change to the entries leaves the positions taken before it stale, also a change from a far end
-/// (moving or destroying an element of the set), a proxy that resolves into it, and an abandoned
-/// transaction that takes a change back, and so does the set's own end. A stale position raises
-/// "CollectionChangedWhileWalked" when it is stepped or read, and "InvalidValue" when it is given
-/// to `eraseElement` or `eraseRange`. To change a set while walking it, walk a copy.
+/// Adding and erasing take constant time on average. A proxy that resolves into the set is a change
+/// to it, which leaves its positions stale.
 template <class T>
 class UnorderedElementSet final
-    : public TypedReferenceCollectionWithProxies<T, Counted<std::unordered_set<T>>> {
-    using Base = TypedReferenceCollectionWithProxies<T, Counted<std::unordered_set<T>>>;
-    using Entries = Counted<std::unordered_set<T>>;
+    : public TypedReferenceCollectionWithProxies<T, Watched<std::unordered_set<T>>> {
+    using Base = TypedReferenceCollectionWithProxies<T, Watched<std::unordered_set<T>>>;
+    using Entries = Watched<std::unordered_set<T>>;
 
 public:
     using const_iterator = SetPosition<Entries>;
@@ -55,6 +51,9 @@ public:
     bool contains(T const& element) const {
         return this->entries_.find(element) != this->entries_.end();
     }
+    /// The elements, copied in one walk that takes no position; a walk of the copy may change the
+    /// set.
+    std::vector<T> elements() const { return {this->entries_.begin(), this->entries_.end()}; }
 
     /// The element's position, and whether it is new. An element that is empty or no longer valid
     /// is ignored, and a proxy is kept apart: both answer `end()`.

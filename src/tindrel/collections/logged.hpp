@@ -1,12 +1,12 @@
 // The changes that collections make to their standard containers, each with its undo step.
 //
-// A container may be counted: its change and the undoing both count. No step allocates when it is
-// undone. A step owns what was removed, and by the time it runs every
-// later change has been undone, so the container has the room that it had then.
+// A container may be watched: its change and the undoing both leave its positions stale. No step
+// allocates when it is undone. A step owns what was removed, and by the time it runs every later
+// change has been undone, so the container has the room that it had then.
 #pragma once
 
 #include <platform/qz0/collection.hpp>
-#include <tindrel/collections/counted.hpp>
+#include <tindrel/collections/watched.hpp>
 
 #include <iterator>
 #include <vector>
@@ -45,23 +45,15 @@ void insertAt(Collection& collection, Entries& entries, std::size_t index, T ent
     });
 }
 
-/// In a counted vector, give `entries.editInPlace()` for a change that leaves the entry meaning
+/// In a watched vector, give `entries.editInPlace()` for a change that leaves the entry meaning
 /// what it meant.
-template <class T>
-void assignAt(Collection& collection, std::vector<T>& entries, std::size_t index, T entry) {
+template <class Entries>
+void assignAt(Collection& collection, Entries& entries, std::size_t index,
+              typename Entries::value_type entry) {
     collection.recordUndo(
         [&entries, index,
-         old = std::exchange(entries[index], std::move(entry))]() mutable noexcept {
-            entries[index] = std::move(old);
-        });
-}
-template <class T>
-void assignAt(Collection& collection, Counted<std::vector<T>>& entries, std::size_t index,
-              T entry) {
-    collection.recordUndo(
-        [&entries, index,
-         old = std::exchange(entries.edit()[index], std::move(entry))]() mutable noexcept {
-            entries.edit()[index] = std::move(old);
+         old = std::exchange(edit(entries)[index], std::move(entry))]() mutable noexcept {
+            edit(entries)[index] = std::move(old);
         });
 }
 
@@ -91,7 +83,7 @@ void eraseRange(Collection& collection, Entries& entries, std::size_t first, std
 // Sets and maps, whose entries stay where they are
 
 /// The position of the entry, and whether it is new. An entry that is there already changes
-/// nothing, so it does not count as a change.
+/// nothing, so it leaves the positions current.
 template <class Entries>
 auto insert(Collection& collection, Entries& entries, typename Entries::value_type added)
     -> std::pair<typename Entries::const_iterator, bool> {

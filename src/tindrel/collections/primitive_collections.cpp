@@ -58,7 +58,7 @@ auto PrimitiveSequence<E>::insert(iterator position, E const& value) -> iterator
     this->checkIndex(index, this->size() + 1);
     if (auto held = unique_ ? find(value) : end(); held != end()) return held;
     this->change([&] { logged::insertAt(*this, this->values_, index, value); });
-    return {*this, index};
+    return at(index);
 }
 
 template <class E>
@@ -66,7 +66,7 @@ auto PrimitiveSequence<E>::erase(iterator position) -> iterator {
     auto const index = position.indexIn(*this);
     this->checkIndex(index, this->size());
     this->change([&] { logged::eraseRange(*this, this->values_, index, index + 1); });
-    return {*this, index};
+    return at(index);
 }
 
 template <class E>
@@ -99,7 +99,7 @@ Value PrimitiveSequence<E>::SequenceInterface::genericAt(std::size_t index) {
 
 template <class E>
 void PrimitiveSequence<E>::SequenceInterface::genericInsert(Value const& value, std::size_t index) {
-    sequence_.insert({sequence_, index}, value.getValue<E>());
+    sequence_.insert(sequence_.at(index), value.getValue<E>());
 }
 
 template <class E>
@@ -113,7 +113,7 @@ void PrimitiveSequence<E>::SequenceInterface::genericReplace(Value const& value,
 
 template <class E>
 void PrimitiveSequence<E>::SequenceInterface::genericRemoveAt(std::size_t index) {
-    sequence_.erase({sequence_, index});
+    sequence_.erase(sequence_.at(index));
 }
 
 template <class E>

@@ -29,24 +29,15 @@ protected:
     PrimitiveCollection(ModelElement::Impl* owner, meta::Property const& property)
         : AbstractPrimitiveCollection(owner, property) {}
 
-    Counted<Container> values_;
+    Watched<Container> values_;
 };
 
-template <class E>
-class PrimitiveSequence;
-
-namespace internal {
-template <class E, bool = false>
-using SequenceIteratorPrimitive = SequencePosition<PrimitiveSequence<E>, E>;
-}
-
 /// A unique sequence passes over a value that it already holds, without a word. A position that is
-/// out of range, stale or another sequence's raises "InvalidValue"; a position raises
-/// "CollectionChangedWhileWalked" as an element sequence's does.
+/// out of range, stale or another sequence's raises "InvalidValue".
 template <class E>
 class PrimitiveSequence final : public PrimitiveCollection<E, std::vector<E>> {
 public:
-    using const_iterator = internal::SequenceIteratorPrimitive<E, false>;
+    using const_iterator = SequencePosition<PrimitiveSequence, E>;
     using iterator = const_iterator;
 
     class SequenceInterface final : public GenericPrimitiveSequenceInterface {
@@ -65,11 +56,9 @@ public:
 
     PrimitiveSequence(ModelElement::Impl* owner, bool unique, meta::Property const& property);
 
-    iterator begin() const noexcept { return {*this, 0}; }
-    iterator end() const noexcept { return {*this, this->size()}; }
+    iterator begin() const noexcept { return at(0); }
+    iterator end() const noexcept { return at(this->size()); }
     bool isUnique() const noexcept { return unique_; }
-    std::uint64_t changes() const noexcept { return this->values_.changes(); }
-    Walks& walks() const noexcept { return this->values_.walks(); }
 
     void push_back(E const& value) { insert(end(), value); }
     /// Answers where the value stands.
@@ -88,6 +77,7 @@ public:
 private:
     friend iterator;
 
+    iterator at(std::size_t index) const noexcept { return {*this, this->values_, index}; }
     E const& entryAt(std::size_t index) const;
     iterator find(E value) const;
 
@@ -95,12 +85,11 @@ private:
     bool unique_;
 };
 
-/// In ascending order. Adding and erasing are announced even when they change nothing. A position
-/// raises "CollectionChangedWhileWalked" as an element set's does.
+/// In ascending order. Adding and erasing are announced even when they change nothing.
 template <class E, class Container>
 class PrimitiveSetBase : public PrimitiveCollection<E, Container> {
 public:
-    using const_iterator = SetPosition<Counted<Container>>;
+    using const_iterator = SetPosition<Watched<Container>>;
     using iterator = const_iterator;
 
     iterator begin() const noexcept { return {this->values_, this->values_.begin()}; }

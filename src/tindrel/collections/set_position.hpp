@@ -1,41 +1,35 @@
-// A position in a set: an iterator of a counted standard set, which notices when the set changes.
+// A position in a set: an iterator of a watched standard set.
 #pragma once
 
-#include <tindrel/collections/counted.hpp>
+#include <tindrel/collections/watched.hpp>
 
 #include <iterator>
 
 namespace qz::zero {
 
-/// A forward iterator that answers its entry by value, so that what a walk has read stays readable
-/// whatever the walk's body does to the set. Once the set has changed since the position was
-/// taken, or has gone away, stepping or reading raises "CollectionChangedWhileWalked" without
-/// touching the entry, which may be gone; comparing stays safe.
+/// A forward iterator. Reading or stepping at the end raises "InvalidValue".
 template <class Entries>
-class SetPosition {
+class SetPosition : public PositionTypes<std::forward_iterator_tag, typename Entries::value_type> {
 public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = typename Entries::value_type;
-    using difference_type = std::ptrdiff_t;
-    using reference = value_type;
-    using pointer = EntryPointer<value_type>;
+    using typename SetPosition::PositionTypes::pointer;
+    using typename SetPosition::PositionTypes::reference;
 
     SetPosition() = default;
     SetPosition(Entries const& entries, typename Entries::const_iterator at) noexcept
-        : walk_(entries), at_(at) {}
+        : link_(entries.positions(), &entries), at_(at) {}
 
     /// Whether this is a position in `entries` that no change has overtaken.
-    bool isCurrentIn(Entries const& entries) const noexcept { return walk_.isCurrentIn(entries); }
+    bool isCurrentIn(Entries const& entries) const noexcept { return link_.isCurrentIn(&entries); }
     /// The position in the standard set, unchecked.
     typename Entries::const_iterator base() const noexcept { return at_; }
 
     reference operator*() const {
-        walk_.checkCurrent();
+        checkAtAnEntry();
         return *at_;
     }
     pointer operator->() const { return {**this}; }
     SetPosition& operator++() {
-        walk_.checkCurrent();
+        checkAtAnEntry();
         ++at_;
         return *this;
     }
@@ -44,12 +38,20 @@ public:
         ++*this;
         return before;
     }
-    friend bool operator==(SetPosition const& a, SetPosition const& b) noexcept {
+    friend bool operator==(SetPosition const& a, SetPosition const& b) {
+        PositionLink::checkSameCollection(a.link_, b.link_);
         return a.at_ == b.at_;
     }
 
 private:
-    Walk<Entries> walk_;
+    void checkAtAnEntry() const {
+        link_.checkCurrent();
+        if (at_ == link_.source<Entries>().end()) [[unlikely]] {
+            reportException(qz0::messages::InvalidValue());
+        }
+    }
+
+    PositionLink link_;
     typename Entries::const_iterator at_;
 };
 

@@ -6,8 +6,10 @@
 #include <tindrel/metamodel/tables.hpp>
 
 #include <array>
+#include <charconv>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace Tindrel {
@@ -181,6 +183,30 @@ constexpr bool haveUuidsOfTheirOwn() {
 }
 static_assert(haveUuidsOfTheirOwn());
 
+
+/// The default that the property's text declares; no text reads as the type's zero.
+Value initialValueOf(meta::Property const& property) {
+    auto const& type = property->getType();
+    auto const& text = property->getDefaultValue();
+    if (!text) return Value(ValueMeta(type, Value::Kind::Scalar));
+    if (auto const* serializer =
+            meta::PropertySerializerRegistry::getInstance().getPropertySerializer(type)) {
+        return serializer->parseValue(*text, type);
+    }
+    // The standard types have no serializer.
+    if (type == meta::StandardTypes::booleanMeta && (*text == u"true" || *text == u"false")) {
+        return Value::create(type, *text == u"true");
+    }
+    if (type == meta::StandardTypes::realMeta) {
+        auto const digits = zq::i18n::ustring_to_utf8(*text);
+        auto const* const end = digits.data() + digits.size();
+        double number = 0;
+        auto const [last, error] = std::from_chars(digits.data(), end, number);
+        if (error == std::errc() && last == end) return Value::create(type, number);
+    }
+    reportException(qz0::messages::InvalidValue());
+}
+
 static_assert(sizeof(Meta) == metaobjectCount * sizeof(ModelElement));
 constexpr std::size_t packages = 2;  // the root and "model", which have no rows
 static_assert(metaobjectCount == packages + std::size(classes) + std::size(properties) +
@@ -226,6 +252,13 @@ void Meta::initialize() {
     rootPackage->getImportedPackageURIsMutable().assign({std::u16string(MetaPackagePlexary::uri)});
     instantiate_model(&registry);
     weave_model(&registry, &serializers);
+    // Read once the types and their serializers are in place, for builders to answer.
+    forEachRow([&](auto const& row) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(row)>, PropertyRow>) {
+            auto const& property = this->*row.handle;
+            if (!property->isMany()) property->setInitialValue(initialValueOf(property));
+        }
+    });
     creating.commit({});
     registerRootPackage(rootPackage);
     whole.commit();

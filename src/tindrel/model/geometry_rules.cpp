@@ -23,11 +23,7 @@ double BlockSide::Impl::getEnd() const { return measure(*this, getSideEnd); }
 double BlockSide::Impl::getOffset() const { return measure(*this, getSideOffset); }
 
 std::vector<Connector> BlockSide::Impl::getSortedConnectors() const {
-    auto const& connectors = getConnectors();
-    std::vector<Connector> sorted;
-    sorted.reserve(connectors.size());
-    // One walk takes each entry once; the range constructor would copy positions over and over.
-    for (Connector connector : connectors) sorted.push_back(std::move(connector));
+    auto sorted = getConnectors().elements();
     // A NaN has no place in the order, so those are set aside first.
     auto const nans = std::partition(sorted.begin(), sorted.end(), [](Connector const& c) {
         return !std::isnan(c->getPosition());

@@ -3,6 +3,8 @@
 
 #include <support/model_test.hpp>
 
+#include <functional>
+
 namespace support {
 
 class CollectionTest : public ModelTest {
@@ -52,6 +54,24 @@ protected:
         while (count-- > 0)
             events.insert(events.end(), {"begin", "changing " + property, "commit"});
         return events;
+    }
+
+    /// Abandons each pair of `changes`, the one after the other, and then checks that `restored`
+    /// holds: one change's undo step must survive what the next does to the containers.
+    template <std::size_t N, class Check>
+    void abandonEachPair(std::function<void()> const (&changes)[N], Check const& restored) const {
+        for (auto const& first : changes) {
+            for (auto const& second : changes) {
+                SCOPED_TRACE(testing::Message()
+                             << &first - changes << " then " << &second - changes);
+                abandon([&] {
+                    first();
+                    second();
+                });
+                restored();
+                if (HasFatalFailure()) return;
+            }
+        }
     }
 
     /// Reads without resolving.

@@ -608,18 +608,11 @@ TEST_F(ElementSequence, AnAbandonedChangeRestoresEntriesOrderProxiesAndFarEnds) 
             generic(twoWay).genericClear(), fill(twoWay, {b, added});
         },
     };
-    for (auto const& first : changes) {
-        for (auto const& second : changes) {
-            SCOPED_TRACE(testing::Message() << &first - changes << " then " << &second - changes);
-            abandon([&] {
-                first();
-                second();
-            });
-            ASSERT_THAT(stored(twoWay), ElementsAre(a, proxy, b));
-            ASSERT_THAT((std::array{a->getLine(), b->getLine(), c->getLine(), added->getLine()}),
-                        ElementsAre(line, line, line, Line()));
-        }
-    }
+    abandonEachPair(changes, [&] {
+        ASSERT_THAT(stored(twoWay), ElementsAre(a, proxy, b));
+        ASSERT_THAT((std::array{a->getLine(), b->getLine(), c->getLine(), added->getLine()}),
+                    ElementsAre(line, line, line, Line()));
+    });
 }
 
 }  // namespace

@@ -521,20 +521,12 @@ TEST_F(ElementSet, AnAbandonedChangeRestoresEntriesProxiesAndFarEnds) {
             for (int i = 0; i < 100; ++i) twoWay.add(make<Connector>());
         },
     };
-    // In pairs, because one change's undo step must survive what the next does to the containers.
-    for (auto const& first : changes) {
-        for (auto const& second : changes) {
-            SCOPED_TRACE(testing::Message() << &first - changes << " then " << &second - changes);
-            abandon([&] {
-                first();
-                second();
-            });
-            ASSERT_THAT(stored(twoWay), UnorderedElementsAre(a, proxy, pending));
-            ASSERT_THAT(other->getConnectors(), ElementsAre(b));
-            ASSERT_THAT((std::array{a->getLine(), b->getLine(), c->getLine()}),
-                        ElementsAre(line, other, Line()));
-        }
-    }
+    abandonEachPair(changes, [&] {
+        ASSERT_THAT(stored(twoWay), UnorderedElementsAre(a, proxy, pending));
+        ASSERT_THAT(other->getConnectors(), ElementsAre(b));
+        ASSERT_THAT((std::array{a->getLine(), b->getLine(), c->getLine()}),
+                    ElementsAre(line, other, Line()));
+    });
 }
 
 TEST_F(ElementSet, AChangeThatFailsAtTheFarEndIsTakenBack) {

@@ -1,6 +1,7 @@
 // The default of each stored value is written twice, in the metamodel's text and in the field's
-// initialiser, and the builders start from the field. This walks the metamodel so that no
-// property, present or added later, can let the two drift apart.
+// initialiser: an element starts from the field, and a builder's getter answers the metamodel's.
+// This walks the metamodel so that no property, present or added later, can let the two drift
+// apart.
 
 #include "scene.hpp"
 

@@ -179,8 +179,7 @@ protected:
     }
 
     static std::string modifying(ModelElement const& element, Property const& property) {
-        return "modifying " + zq::i18n::ustring_to_utf8(element->getMetaClass()->getName()) + ' ' +
-               std::to_string(property->getPropertyIndex());
+        return "modifying " + support::Recorder::classIndex(element, property->getPropertyIndex());
     }
 };
 

@@ -11,8 +11,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 std::string changeOf(ModelElement const& element, Property const& property) {
-    return zq::i18n::ustring_to_utf8(element->getMetaClass()->getName()) + ' ' +
-           std::to_string(property->getPropertyIndex());
+    return support::Recorder::classIndex(element, property->getPropertyIndex());
 }
 
 class Relations : public SceneTest {

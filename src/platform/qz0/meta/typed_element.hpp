@@ -4,6 +4,7 @@
 #include <platform/qz0/meta/type.hpp>
 
 #include <limits>
+#include <memory>
 
 namespace qz::zero {
 
@@ -59,6 +60,11 @@ public:
     void setDefaultValue(jxboost::optional<std::u16string> text) {
         assign(default_, std::move(text));
     }
+    /// The default read as a value of the type, once the type can read it; null before.
+    Value const* getInitialValue() const noexcept { return initial_.get(); }
+    void setInitialValue(Value value) {
+        assign(initial_, std::make_unique<Value const>(std::move(value)));
+    }
 
     bool isDerived() const noexcept { return isDerived_; }
     void setIsDerived(bool value) { assign(isDerived_, value); }
@@ -83,6 +89,7 @@ private:
     std::size_t index_ = 0;
     ValueFlags valueFlags_ = ValueFlags::Single;
     jxboost::optional<std::u16string> default_;
+    std::unique_ptr<Value const> initial_;
     bool isContainment_ = false;
     bool isDerived_ = false;
     bool isReadOnly_ = false;

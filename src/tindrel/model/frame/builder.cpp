@@ -1,39 +1,11 @@
 #include <tindrel/model/frame/builder.hpp>
 
-#include <platform/foundation/unicode.hpp>
 #include <platform/qz0/meta/registry.hpp>
-#include <platform/qz0/meta/serializer.hpp>
 #include <platform/qz0/model.hpp>
 #include <platform/qz0/report.hpp>
 #include <tindrel/model/frame/impl.hpp>
 
-#include <charconv>
-
 namespace Tindrel::model::frame {
-
-Value Builder::initialValue(Property const& property) {
-    using qz::zero::meta::PropertySerializerRegistry;
-    using qz::zero::meta::StandardTypes;
-    auto const& type = property->getType();
-    auto const& text = property->getDefaultValue();
-    if (!text) return Value(qz::zero::ValueMeta(type, Value::Kind::Scalar));
-    if (auto const* serializer =
-            PropertySerializerRegistry::getInstance().getPropertySerializer(type)) {
-        return serializer->parseValue(*text, type);
-    }
-    // The standard types have no serializer.
-    if (type == StandardTypes::booleanMeta && (*text == u"true" || *text == u"false")) {
-        return Value::create(type, *text == u"true");
-    }
-    if (type == StandardTypes::realMeta) {
-        auto const digits = zq::i18n::ustring_to_utf8(*text);
-        auto const* const end = digits.data() + digits.size();
-        double number = 0;
-        auto const [last, error] = std::from_chars(digits.data(), end, number);
-        if (error == std::errc() && last == end) return Value::create(type, number);
-    }
-    qz::zero::reportException(qz0::messages::InvalidValue());
-}
 
 ModelElement Builder::doCreate(bool bare, Uuid const& uuid) {
     if (auto const* orchestrator = getOrchestrator()) {

@@ -41,19 +41,16 @@ protected:
     void give(PropertyId id, ChildBuilder child) { setOrAdd(propertyOf(id), child); }
     void clear(PropertyId id) { given_[indexOf(id)] = {}; }
 
-    /// What was given for a single-valued property, or else what an element starts with. So a
-    /// builder keeps no default of its own, and cannot drift from the element's.
+    /// What was given for a single-valued property, or else the metamodel's initial value, which
+    /// the defaults test holds to what an element starts with. So a builder keeps no default of
+    /// its own.
     template <class T>
     T given(PropertyId id) const {
         if (auto const* value = std::any_cast<T>(&given_[indexOf(id)].value)) return *value;
-        return initialValue(propertyOf(id)).template getValue<T>();
+        return propertyOf(id)->getInitialValue()->template getValue<T>();
     }
 
 private:
-    /// The default that the metamodel declares; no text reads as the type's zero. The defaults
-    /// test holds the fields' initialisers to the same.
-    static Value initialValue(Property const& property);
-
     ModelElement make(bool bare, Uuid const& uuid);
     bool isGiven(Row const& row) const { return getSetProperties()[row.index()]; }
 

@@ -1,5 +1,6 @@
-// Walks whose body changes what they walk: what the body was given stays readable, and the next
-// step raises instead of reading what may be gone. The address sanitizer sees the faults that
+// Positions in collections. In a walk whose body changes what it walks, what the body was given
+// stays readable, and the next step raises instead of reading what may be gone; a position at the
+// end, or of another collection, is refused. The address sanitizer sees the faults that
 // these guard against; a plain build sees some of them.
 
 #include "collection_test.hpp"
@@ -17,7 +18,7 @@ using testing::ElementsAre;
 
 constexpr auto changed = "CollectionChangedWhileWalked";
 
-class Walks : public support::CollectionTest {
+class Positions : public support::CollectionTest {
 protected:
     /// Walks `collection` as a loop does, handing each entry to `body`, and answers how many
     /// entries the body was given.
@@ -44,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(Walks, TheBodyKeepsTheEntryItWasGivenWhateverItDoesToTheCollection) {
+TEST_F(Positions, TheBodyKeepsTheEntryItWasGivenWhateverItDoesToTheCollection) {
     auto& sequence = group->getConnectorsMutable();
     auto const moveAway = [&](Connector const& c) {
         c->setBlockSide(otherSide);
@@ -91,7 +92,7 @@ TEST_F(Walks, TheBodyKeepsTheEntryItWasGivenWhateverItDoesToTheCollection) {
     }
 }
 
-TEST_F(Walks, AOneWayReferenceToADestroyedElementIsNoChange) {
+TEST_F(Positions, AOneWayReferenceToADestroyedElementIsNoChange) {
     auto const visits = walk(group->getConnectors(), [](Connector const& c) {
         c->destroy();
         EXPECT_FALSE(c);
@@ -100,7 +101,7 @@ TEST_F(Walks, AOneWayReferenceToADestroyedElementIsNoChange) {
     EXPECT_EQ(group->getConnectors().size(), 3U);
 }
 
-TEST_F(Walks, AWalkWhoseCollectionGoesAwayRaisesAtTheNextStep) {
+TEST_F(Positions, AWalkWhoseCollectionGoesAwayRaisesAtTheNextStep) {
     // Nothing but the model, and then the walk, holds the line and the group.
     auto const line = make<Line>();
     for (auto const& connector : connectors) connector->setLine(line);
@@ -151,7 +152,7 @@ TEST_F(Walks, AWalkWhoseCollectionGoesAwayRaisesAtTheNextStep) {
     EXPECT_THAT([&] { return *sequencePosition; }, Raises(changed));
 }
 
-TEST_F(Walks, ASequenceThatChangesUnderAPositionNeverSkipsAnEntry) {
+TEST_F(Positions, ASequenceThatChangesUnderAPositionNeverSkipsAnEntry) {
     auto& sequence = group->getConnectorsMutable();
     auto& generic =
         dynamic_cast<qz::zero::GenericSequenceInterface&>(*sequence.getGenericInterface());
@@ -204,7 +205,7 @@ TEST_F(Walks, ASequenceThatChangesUnderAPositionNeverSkipsAnEntry) {
     EXPECT_EQ(sequence.size(), 0U);
 }
 
-TEST_F(Walks, AProxyThatGivesWayToItsElementLeavesTheWalkCurrent) {
+TEST_F(Positions, AProxyThatGivesWayToItsElementLeavesTheWalkCurrent) {
     auto& sequence = group->getConnectorsMutable();
     auto const proxy = proxyForAbsent<Connector>();
     sequence.add(proxy);
@@ -217,7 +218,7 @@ TEST_F(Walks, AProxyThatGivesWayToItsElementLeavesTheWalkCurrent) {
     EXPECT_EQ(*++position, connectors[1]);
 }
 
-TEST_F(Walks, EnumerationCollectionsRaiseAsElementCollectionsDo) {
+TEST_F(Positions, EnumerationCollectionsRaiseAsElementCollectionsDo) {
     using enum Direction;
     qz::zero::PrimitiveSet<Direction> set{side.get(), meta.blockSideDirection};
     qz::zero::PrimitiveSequence<Direction> sequence{side.get(), false, meta.blockSideDirection};
@@ -259,3 +260,58 @@ TEST_F(Walks, EnumerationCollectionsRaiseAsElementCollectionsDo) {
 }
 
 }  // namespace
+
+TEST_F(Positions, APositionAtTheEndOrOfAnotherCollectionIsRefused) {
+    using enum Direction;
+    auto const& connectorsOfSide = side->getConnectors();
+    auto const absent = make<Connector>();
+    EXPECT_TRUE(refuses("InvalidValue", [&] { return *connectorsOfSide.find(absent); }));
+    EXPECT_TRUE(refuses("InvalidValue", [&] { ++connectorsOfSide.end(); }));
+    qz::zero::PrimitiveSet<Direction> set{side.get(), meta.blockSideDirection},
+        otherSet{side.get(), meta.blockSideDirection};
+    for (auto const direction : {North, East}) {
+        set.genericAdd(qz::zero::Value::create(meta.direction, direction));
+        otherSet.genericAdd(qz::zero::Value::create(meta.direction, direction));
+    }
+    EXPECT_TRUE(refuses("InvalidValue", [&] { return *set.end(); }));
+    EXPECT_TRUE(refuses("InvalidValue", [&] { ++set.end(); }));
+
+    // A loop that runs towards another collection's end is refused before its first step. The
+    // bound keeps each loop within its own collection, where a fault would otherwise run on.
+    auto const runTowardsTheEndOf = [](auto const& walked, auto const& other) {
+        auto position = walked.begin();
+        for (std::size_t steps = 0; steps < walked.size() && position != other.end(); ++steps) {
+            ++position;
+        }
+    };
+    auto const& connectorsOfGroup = group->getConnectors();
+    auto const otherGroup = make<ConnectorGroup>();
+    otherGroup->getConnectorsMutable().add(connectors[0]);
+    qz::zero::PrimitiveSequence<Direction> sequence{side.get(), false, meta.blockSideDirection},
+        otherSequence{side.get(), false, meta.blockSideDirection};
+    sequence.push_back(North);
+    std::function<void()> const loops[] = {
+        [&] { runTowardsTheEndOf(set, otherSet); },
+        [&] { runTowardsTheEndOf(connectorsOfSide, otherSide->getConnectors()); },
+        [&] { runTowardsTheEndOf(connectorsOfGroup, otherGroup->getConnectors()); },
+        [&] { runTowardsTheEndOf(sequence, otherSequence); },
+        [&] { return connectorsOfGroup.end() - otherGroup->getConnectors().begin(); },
+        [&] { return connectorsOfGroup.begin() < otherGroup->getConnectors().end(); },
+    };
+    for (auto const& loop : loops) {
+        SCOPED_TRACE(testing::Message() << "loop " << &loop - loops);
+        EXPECT_TRUE(refuses("InvalidValue", loop));
+    }
+}
+
+TEST_F(Positions, AContainerThatIsMovedFromLeavesItsPositionsStale) {
+    qz::zero::Watched<std::set<int>> entries;
+    entries.edit() = {1, 2};
+    qz::zero::SetPosition<qz::zero::Watched<std::set<int>>> const position{entries,
+                                                                           entries.begin()};
+    auto const copied = position;
+    qz::zero::Watched const moved(std::move(entries));
+    EXPECT_EQ(moved.size(), 2U);
+    EXPECT_THAT([&] { return *position; }, Raises(changed));
+    EXPECT_THAT([&] { return *copied; }, Raises(changed));
+}

@@ -22,6 +22,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <typeinfo>
@@ -112,7 +113,7 @@ public:
             if (refusal) {
                 loose_ = looseBefore;
                 note("  refused: " + *refusal);
-                expectSame(before, snapshot(), "the refused step (" + *refusal + ")");
+                expectSame(before, snapshot(), "the refused step (" + *refusal + ")", true);
             }
             check();
         }
@@ -604,7 +605,17 @@ private:
         return taken;
     }
 
-    void expectSame(Snapshot const& before, Snapshot const& after, std::string const& what) {
+    /// A refused step may still have read, and a read puts a proxy's element in its place or
+    /// forgets a dead element of another model at a single end. Neither is a change, so with
+    /// `asRead` a value is compared by the elements that it names, whatever their state.
+    static bool isSameRead(std::string const& was, std::string const& is) {
+        static std::regex const state(R"( \(proxy\)| in model \d+)");
+        return std::regex_replace(was, state, "") == std::regex_replace(is, state, "") ||
+               (is == "none" && was.ends_with(" of no model (destroyed)"));
+    }
+
+    void expectSame(Snapshot const& before, Snapshot const& after, std::string const& what,
+                    bool asRead = false) {
         std::ostringstream differences;
         std::size_t count = 0;
         auto const differ = [&](std::string const& key, std::string const* was,
@@ -615,7 +626,8 @@ private:
         };
         for (auto const& [key, value] : before) {
             auto const at = after.find(key);
-            if (at == after.end() || at->second != value)
+            if (at == after.end() ||
+                (at->second != value && !(asRead && isSameRead(value, at->second))))
                 differ(key, &value, at == after.end() ? nullptr : &at->second);
         }
         for (auto const& [key, value] : after) {

@@ -276,6 +276,10 @@ bool ModelElement::Impl::_basicContainsProxyTo(ReferenceCollection* collection,
 
 // Proxies
 
+bool ModelElement::Impl::mayResolveOnRead() const noexcept {
+    return isValid() && model_->acceptsChanges();
+}
+
 jxboost::optional<ProxyId> ModelElement::Impl::getProxyId() const {
     if (!proxyId_) return {};
     return *proxyId_;

@@ -159,6 +159,10 @@ public:
 
     /// The model, without counting it. Null once the element is no longer valid.
     Model::Impl* peekModel() const noexcept { return isValid() ? model_ : nullptr; }
+    /// Whether reading the element's ends may put an element in a proxy's place, or forget a dead
+    /// one: only while it is valid and its model accepts changes, since a frozen model keeps what
+    /// it holds until it thaws.
+    bool mayResolveOnRead() const noexcept;
 
 protected:
     /// The object is not valid until the model adopts it. Raises "CannotCreateWithoutModel".

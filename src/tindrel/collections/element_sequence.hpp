@@ -121,7 +121,7 @@ private:
     void detachRange(iterator first, iterator last);
 
     iterator at(std::size_t index) const noexcept { return {*this, this->entries_, index}; }
-    /// Checked and resolved.
+    /// Checked, and resolved unless the owner's model refuses changes.
     T const& entryAt(std::size_t index) const;
     ModelElement const& rawAt(std::size_t index) const noexcept { return this->entries_[index]; }
     /// The first entry from `from` on that holds the element: in a unique sequence one that

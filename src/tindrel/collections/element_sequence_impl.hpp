@@ -33,7 +33,10 @@ ElementSequence<T>::~ElementSequence() = default;
 template <class T>
 T const& ElementSequence<T>::entryAt(std::size_t index) const {
     this->checkIndex(index, this->size());
-    resolveProxyAt(this->entries_[index]);
+    if (rawAt(index)->isProxy()) [[unlikely]] {
+        auto const* owner = this->getOwner();
+        if (!owner || owner->mayResolveOnRead()) resolveProxyAt(this->entries_[index]);
+    }
     return this->entries_[index];
 }
 

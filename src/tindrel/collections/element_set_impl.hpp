@@ -95,7 +95,9 @@ template <class T>
 void UnorderedElementSet<T>::basicRemove(ModelElement const& element) {
     this->change([&] {
         auto const at = this->entries_.find(T::assume(element));
-        if (at != this->entries_.end()) logged::erase(*this, this->entries_, at);
+        if (at == this->entries_.end()) return;
+        this->eraseProxiesFor(element);
+        logged::erase(*this, this->entries_, at);
     });
 }
 

@@ -183,7 +183,6 @@ constexpr bool haveUuidsOfTheirOwn() {
 }
 static_assert(haveUuidsOfTheirOwn());
 
-
 /// The default that the property's text declares; no text reads as the type's zero.
 Value initialValueOf(meta::Property const& property) {
     auto const& type = property->getType();

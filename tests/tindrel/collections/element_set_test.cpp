@@ -334,6 +334,7 @@ TEST_F(ElementSet, AnElementTakesItsProxiesAlongWhenItLeaves) {
         [&] { oneWay.getGenericInterface()->genericRemove(a); },
         [&] { oneWay.eraseElement(oneWay.find(a)); },
         [&] { oneWay.eraseRange(oneWay.begin(), oneWay.end()); },
+        [&] { oneWay.basicRemove(a); },
     };
     for (auto const& remove : removals) {
         SCOPED_TRACE(testing::Message() << "removal " << &remove - removals);

@@ -158,8 +158,9 @@ TEST_F(OtherModels, AProxyWhoseElementIsAtHandGivesWayToIt) {
     }
 }
 
-// The returning elements' ends are linked at once, and the frozen model's ends resolve when they
-// are read after it has thawed, or when it goes away.
+// The returning elements' ends are linked at once. The frozen model's own ends keep their proxies,
+// also when they are read, until it has thawed; then they resolve when they are read, or when it
+// goes away.
 TEST_F(OtherModels, AFrozenModelKeepsItsProxiesWhileElementsReturnElsewhere) {
     far = {};
     auto const stored = [&] {
@@ -170,6 +171,8 @@ TEST_F(OtherModels, AFrozenModelKeepsItsProxiesWhileElementsReturnElsewhere) {
     auto const returnWhileFrozen = [&](Model const& next) {
         Model::Freezer const freezer(model);
         auto returned = std::pair(again(next, farLine), again(next, farConnector));
+        EXPECT_TRUE(connector->getLine()->isProxy());
+        EXPECT_EQ(line->getConnectors().size(), 0U);
         EXPECT_EQ(stored(), before);
         return returned;
     };

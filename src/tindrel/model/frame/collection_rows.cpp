@@ -9,8 +9,9 @@ void prepareForUse(ReferenceCollection& collection) {
     auto const& owner = *collection.getOwner();
     refuseProxy(owner);
     if (collection.getCollectionProperty()->isOrdered()) return;
-    auto const* model = owner.peekModel();
-    if (model && model->getResolutionHoldCount() <= 0) collection.resolveAll();
+    if (owner.mayResolveOnRead() && owner.peekModel()->getResolutionHoldCount() <= 0) {
+        collection.resolveAll();
+    }
 }
 
 ModelElement createInto(ReferenceCollection& set, ModelElement::Builder& builder,

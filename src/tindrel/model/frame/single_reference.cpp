@@ -25,10 +25,10 @@ ModelElement standInFor(Object& element, Property const& end, ModelElement const
 }  // namespace
 
 ModelElement const& Reference::get() const {
-    if (field_.isEmpty()) return field_;
+    if (field_.isEmpty() || !element_.mayResolveOnRead()) return field_;
     if (!field_) {
         if (!field_->hasSameOwner(element_)) basicSet({});
-    } else if (holdsProxy() && element_.isValid()) {
+    } else if (holdsProxy()) {
         auto const target = element_.peekModel()->resolveProxy(&element_, field_);
         if (element_._inverseContainsThis(target.get(), farEnd())) basicSet(target);
     }

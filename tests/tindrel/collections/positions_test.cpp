@@ -259,8 +259,6 @@ TEST_F(Positions, EnumerationCollectionsRaiseAsElementCollectionsDo) {
     EXPECT_THAT(set, ElementsAre(East, South));
 }
 
-}  // namespace
-
 TEST_F(Positions, APositionAtTheEndOrOfAnotherCollectionIsRefused) {
     using enum Direction;
     auto const& connectorsOfSide = side->getConnectors();
@@ -315,3 +313,5 @@ TEST_F(Positions, AContainerThatIsMovedFromLeavesItsPositionsStale) {
     EXPECT_THAT([&] { return *position; }, Raises(changed));
     EXPECT_THAT([&] { return *copied; }, Raises(changed));
 }
+
+}  // namespace

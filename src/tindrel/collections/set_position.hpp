@@ -38,13 +38,8 @@ public:
         ++*this;
         return before;
     }
-    /// A stale position equals only another stale one: the node that it stood at may be gone, and
-    /// an iterator of a freed node may not even be compared.
     friend bool operator==(SetPosition const& a, SetPosition const& b) {
         PositionLink::checkSameCollection(a.link_, b.link_);
-        if (!a.link_.isCurrent() || !b.link_.isCurrent()) {
-            return a.link_.isCurrent() == b.link_.isCurrent();
-        }
         return a.at_ == b.at_;
     }
 

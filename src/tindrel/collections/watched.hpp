@@ -44,8 +44,6 @@ public:
     }
     /// Whether this is a position of `source` that no change has overtaken.
     bool isCurrentIn(void const* source) const noexcept { return previous_ && source_ == source; }
-    /// Whether no change has overtaken the position, whatever it walks.
-    bool isCurrent() const noexcept { return previous_ != nullptr; }
     /// The collection, to be followed only once `checkCurrent` has passed.
     template <class Source>
     Source const& source() const noexcept {

@@ -212,7 +212,8 @@ public:
     /// a collection that contains, `checkCircularContainment`.
     void checkCompatibleModel(ModelElement::Impl* element) const;
     /// The model check of `checkCompatibleModel`, for the basic members: an element of the owner's
-    /// model costs one compare. A destroyed element passes, as the one-way reference that it is.
+    /// model costs one compare. A destroyed element passes, since its model can no longer be asked;
+    /// should its destruction be taken back, the collection lists it at this end alone.
     void checkEntersModel(ModelElement const& element) const {
         auto* const owner = getOwner();
         if (owner && !element.isEmpty() && !owner->hasSameOwner(*element.get()) &&

@@ -26,8 +26,6 @@ constexpr Entry frameworkTexts[] = {
     {"InvalidValue", "A value, an index or the number of arguments is not valid here."},
 
     {"CannotCommitTransaction", "The transaction has already been committed or undone."},
-    {"CannotCopyContainedElement",
-     "A {0} that another container holds cannot be copied into {1}; add it to move it there."},
     {"CannotCreateAbstractClass", "The class {0} has no instances of its own."},
     {"CannotKeepOppositeApart",
      "A collection of {0} made apart from its owner holds one-way references, so it cannot keep "

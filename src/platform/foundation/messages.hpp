@@ -55,10 +55,6 @@ struct InvalidValue : Message {
 struct CannotCommitTransaction : Message {
     CannotCommitTransaction() : Message("CannotCommitTransaction") {}
 };
-struct CannotCopyContainedElement : Message {
-    CannotCopyContainedElement(std::u16string const& element, std::u16string const& containment)
-        : Message("CannotCopyContainedElement", element, containment) {}
-};
 struct CannotCreateAbstractClass : Message {
     explicit CannotCreateAbstractClass(std::u16string const& type)
         : Message("CannotCreateAbstractClass", type) {}

@@ -72,20 +72,12 @@ ReferenceCollection::~ReferenceCollection() = default;
 void ReferenceCollection::copyContents(AbstractOwnedCollection const& other) {
     checkSameKind(other);
     auto const& source = static_cast<ReferenceCollection const&>(other);
-    // What `add` refuses is refused here too, so that the owner's containment never takes in an
-    // element of another model. A destroyed entry is copied as the one-way reference that it is.
-    // Unlike `add`, a copy moves nothing: an element of another container would be listed by two.
+    // What `add` refuses for its model is refused here too, so that the owner's containment never
+    // takes in an element of another model. A destroyed entry is copied as the one-way reference
+    // that it is.
     if (getOwner() && &source != this) {
-        bool const contains = isComposite();
         for (auto const& entry : source.getAllValuesAndProxies()) {
-            if (!entry) continue;
-            checkCompatibleModel(entry.get());
-            if (contains && !entry->isTopLevel() &&
-                !entry->isContainedBy(getOwner(), getCollectionProperty())) {
-                reportException(messages::CannotCopyContainedElement(
-                    entry->getMetaClass()->getQualifiedName(),
-                    getCollectionProperty()->getQualifiedName()));
-            }
+            if (entry) checkCompatibleModel(entry.get());
         }
     }
     basicCopyValues(source);
@@ -110,26 +102,12 @@ void ReferenceCollection::checkCompatibleModel(ModelElement::Impl* element) cons
 }
 
 ModelElement ReferenceCollection::resolveProxy(ModelElement const& proxy) const {
-    auto const* owner = getOwner();
-    auto const* model = owner ? owner->peekModel() : proxy->peekModel();
-    if (!model) return {};
-    auto element = model->resolveProxy(owner, proxy);
-    if (!element || !isComposite()) return element;
-    // Resolving neither takes an element from another container nor gives it one: a containment's
-    // proxy stands only for an element that the owner already contains through this property.
-    bool const isContained = !owner || element->isContainedBy(owner, getCollectionProperty());
-    if (element->peekModel() != model || !isContained) return {};
-    return element;
+    return ProxyResolution::elementFor(ProxyPlace(*this), proxy, ProxyResolution::Road::Entry);
 }
 
 ModelElement ReferenceCollection::peekResolveProxy(ModelElement const& proxy) const {
     auto element = resolveProxy(proxy);
     return element ? element : proxy;
-}
-
-bool ReferenceCollection::standsFor(ModelElement const& proxy, ModelElement const& element) const {
-    return element && !element->isProxy() && !proxy.isEmpty() && proxy->isProxy() &&
-           resolveProxy(proxy) == element;
 }
 
 bool ReferenceCollection::fits(ModelElement const& element) const {
@@ -161,10 +139,6 @@ void ReferenceCollection::unlinkFarEnd(ModelElement const& entry) const {
     } else if (isComposite() && entry->isContainedBy(getOwner(), getCollectionProperty())) {
         entry->basicSetContainer(nullptr, {}, ModelElement::Impl::NO_INDEX);
     }
-}
-
-bool ReferenceCollection::farEndHoldsOwner(ModelElement const& entry) const {
-    return getOwner() && getOwner()->_inverseContainsThis(entry.get(), meta::Property(opposite_));
 }
 
 }  // namespace qz::zero

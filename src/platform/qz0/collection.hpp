@@ -2,6 +2,7 @@
 // code reaches them without knowing the type of their entries.
 #pragma once
 
+#include <platform/qz0/proxy_resolution.hpp>
 #include <platform/qz0/transaction.hpp>
 
 #include <optional>
@@ -174,9 +175,9 @@ class ReferenceCollection : public AbstractOwnedCollection {
 public:
     ~ReferenceCollection() override;
 
-    /// Also raises what `checkCompatibleModel` raises for an entry of `other`, and, into a
-    /// collection that contains, "CannotCopyContainedElement" for one that another container
-    /// holds, before anything changes. The far ends and containers of the entries stay as they are.
+    /// Also raises what `checkCompatibleModel` raises for an entry of `other`, before anything
+    /// changes. The far ends and containers of the entries stay as they are: an element of another
+    /// container stays that container's, as `basicCopyValues` leaves it.
     void copyContents(AbstractOwnedCollection const& other) override;
     virtual void genericAdd(ModelElement const& element) { interface_->genericAdd(element); }
     virtual void genericRemove(ModelElement const& element) { interface_->genericRemove(element); }
@@ -185,13 +186,26 @@ public:
     virtual std::vector<ModelElement> getAllValuesAndProxies() const { return getAllValues(); }
     virtual GenericCollectionInterface* getGenericInterface() const { return interface_; }
 
-    /// Puts an element in the place of a proxy that stands for it, and links its far end. An
-    /// element of the wrong class raises as for `genericAdd`, and one that may not enter as for
+    // Resolving goes by `ProxyResolution`, and the explicit members below raise
+    // "CannotModifyFrozenModel" before their first change while the owner's model refuses changes.
+
+    /// Puts an element in the place of a proxy that stands for it, and brings its far end in step:
+    /// into a collection that contains, the element moves as `add` moves it. An element of the
+    /// wrong class raises as for `genericAdd`, and one that may not enter as for
     /// `checkCompatibleModel`.
     virtual void replaceProxy(ModelElement const& resolved, std::size_t index) = 0;
     virtual void resolveAll() = 0;
     /// Resolves only the proxies that do not point into another model.
     virtual void resolveLocal() = 0;
+    /// Puts each proxy's element in its place that `road` admits, at this end alone.
+    virtual void resolve(ProxyResolution::Road road) = 0;
+    /// Whether an entry is a proxy that stands for `element` by the road `FarEnd`. Changes nothing.
+    virtual bool holdsProxyFor(ModelElement const& element) const = 0;
+    /// Whether the element may not take the place of the proxy at `index`, because a unique
+    /// collection holds it in another entry.
+    virtual bool isHeldElsewhere(ModelElement const& /*element*/, std::size_t /*index*/) const {
+        return false;
+    }
 
     // The basic members leave far ends and containers alone, but refuse what `checkEntersModel`
     // refuses, before anything changes.
@@ -201,7 +215,8 @@ public:
     virtual void basicRemove(ModelElement const& element) = 0;
     virtual void basicClear() = 0;
     virtual void basicCopyValues(ReferenceCollection const& other) = 0;
-    /// Whether a proxy stands for `element`, which then takes the proxy's place.
+    /// Despite its name, a step that writes: whether a proxy stands for `element` by the road
+    /// `FarEnd`, which then takes the proxy's place while the owner's model accepts changes.
     virtual bool basicContainsProxyTo(ModelElement const& element) = 0;
 
     /// Null when the relation has one end only.
@@ -221,13 +236,11 @@ public:
             checkCompatibleModel(element.get());
         }
     }
-    /// The element that a proxy stands for; empty while there is none that may enter. In a
-    /// collection that contains, only an element that the owner contains through the property may.
+    /// The element that a proxy held here stands for by the road `Entry`: in a collection that
+    /// contains, only one that the owner contains through the property. Empty while there is none.
     ModelElement resolveProxy(ModelElement const& proxy) const;
     /// The same, but the proxy itself while there is none.
     ModelElement peekResolveProxy(ModelElement const& proxy) const;
-    /// Whether `proxy` is a proxy that resolves to `element`, a valid element.
-    bool standsFor(ModelElement const& proxy, ModelElement const& element) const;
 
     /// Whether the element is valid and of the entries' class.
     bool fits(ModelElement const& element) const;
@@ -251,8 +264,6 @@ protected:
     void linkFarEnd(ModelElement const& entry) const;
     /// The upkeep before an entry is taken out.
     void unlinkFarEnd(ModelElement const& entry) const;
-    /// Whether the entry's opposite end holds the owner.
-    bool farEndHoldsOwner(ModelElement const& entry) const;
 
 private:
     meta::Property::Impl* opposite_;

@@ -4,27 +4,11 @@
 #include <platform/qz0/collection.hpp>
 #include <platform/qz0/meta/typed_element.hpp>
 #include <platform/qz0/model.hpp>
+#include <platform/qz0/proxy_resolution.hpp>
 
 #include <algorithm>
 
 namespace qz::zero {
-namespace {
-
-/// Whether the holder's end has a proxy that stands for the element, looked at and left as it is.
-bool waitsFor(ModelElement const& holder, meta::Property const& end, ModelElement const& element) {
-    auto const value = holder->getPropertyValue(end, ModelElement::Impl::Tag::NO_PROXY_RESOLVE);
-    if (end->isMany()) {
-        auto const& held = value.getValue<ReferenceCollection&>();
-        return std::ranges::any_of(held.getAllValuesAndProxies(), [&](ModelElement const& entry) {
-            return held.standsFor(entry, element);
-        });
-    }
-    auto const stored = value.getValue<ModelElement>();
-    return !stored.isEmpty() && stored->isProxy() &&
-           holder->peekModel()->resolveProxy(holder.get(), stored) == element;
-}
-
-}  // namespace
 
 ModelConstellation ModelConstellation::create() {
     ModelConstellation constellation;
@@ -34,14 +18,6 @@ ModelConstellation ModelConstellation::create() {
 
 std::u16string ModelConstellation::Impl::freshName() {
     return zq::i18n::utf8_to_ustring(uuidToText(ElementImpl::generateNewUuid()));
-}
-
-void ModelConstellation::Impl::remove(Model::Impl& model) noexcept {
-    std::erase(models_, &model);
-    std::erase_if(severed_, [&](auto const& entry) {
-        auto const& holder = entry.second.holder;
-        return !holder || holder->peekModel() == &model;
-    });
 }
 
 ModelElement ModelConstellation::Impl::findElement(jxboost::uuids::uuid const& uuid,
@@ -55,30 +31,46 @@ ModelElement ModelConstellation::Impl::findElement(jxboost::uuids::uuid const& u
 
 void ModelConstellation::Impl::awaitReturn(jxboost::uuids::uuid const& lost,
                                            ModelElement const& holder, meta::Property const& end) {
-    if (!end->getOpposite()) return;
-    for (auto [known, last] = severed_.equal_range(lost); known != last; ++known) {
+    if (!end->getOpposite() || !holder) return;
+    auto& waiting = holder->peekModel()->waiting_;
+    for (auto [known, last] = waiting.equal_range(lost); known != last; ++known) {
         if (known->second.holder == holder && known->second.end == end) return;
     }
-    severed_.emplace(lost, SeveredLink{holder, end});
+    waiting.emplace(lost, Model::Impl::WaitingLink{holder, end});
+}
+
+bool ModelConstellation::Impl::holdsProxyOf(ModelElement const& holder, meta::Property const& end,
+                                            jxboost::uuids::uuid const& uuid) {
+    if (!holder) return false;
+    auto const isProxyOf = [&](ModelElement const& entry) {
+        return !entry.isEmpty() && entry->isProxy() && entry->getUuid() == uuid;
+    };
+    auto const value = holder->getPropertyValue(end, ModelElement::Impl::Tag::NO_PROXY_RESOLVE);
+    if (!end->isMany()) return isProxyOf(value.getValue<ModelElement>());
+    return std::ranges::any_of(value.getValue<ReferenceCollection&>().getAllValuesAndProxies(),
+                               isProxyOf);
 }
 
 void ModelConstellation::Impl::restoreLinksTo(jxboost::uuids::uuid const& uuid) {
-    for (auto [link, last] = severed_.equal_range(uuid); link != last; ++link) {
-        auto const& [holder, end] = link->second;
+    // The links are copied first: linking announces, and an observer may drop a model, which takes
+    // its links along, or give a far end a proxy, which adds one.
+    std::vector<Model::Impl::WaitingLink> links;
+    for (auto const* model : models_) {
+        for (auto [link, last] = model->waiting_.equal_range(uuid); link != last; ++link) {
+            links.push_back(link->second);
+        }
+    }
+    for (auto const& [holder, end] : links) {
         auto const element = findElement(uuid, meta::Class::narrow(end->getType()));
-        if (!holder || !element) continue;
+        if (!holder || !element || !ProxyResolution::waitsFor(*holder, end, element)) continue;
 
         auto const& farEnd = end->getOpposite();
         bool const isLinkedElsewhere = !farEnd->isMany() && element->hasPropertyValue(farEnd);
         if (isLinkedElsewhere) continue;
 
         auto transaction = element->beginQuietChange();
-        // A holder whose model refuses changes keeps its proxy. Once the element holds the holder,
-        // the proxy resolves when it is read.
-        bool const isWaiting = holder->peekModel()->acceptsChanges()
-                                   ? holder->inverseContainsProxyTo(element, end)
-                                   : waitsFor(holder, end, element);
-        if (isWaiting) holder->_inverseAddThis(element.get(), farEnd, false);
+        holder->inverseContainsProxyTo(element, end);
+        holder->_inverseAddThis(element.get(), farEnd, false);
         transaction.commit();
     }
 }

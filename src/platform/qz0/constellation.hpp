@@ -1,10 +1,9 @@
-// What the models of one constellation share: their undo log, and the links that wait for an
-// element whose model has gone away.
+// What the models of one constellation share: their undo log, and a way to the links that wait for
+// an element whose model has gone away.
 #pragma once
 
 #include <platform/qz0/transaction.hpp>
 
-#include <unordered_map>
 #include <vector>
 
 namespace qz::zero {
@@ -18,32 +17,30 @@ public:
     }
 
     void add(Model::Impl& model) { models_.push_back(&model); }
-    void remove(Model::Impl& model) noexcept;
+    void remove(Model::Impl& model) noexcept { std::erase(models_, &model); }
 
     /// The element of that uuid and class in the oldest model that has one; else empty.
     ModelElement findElement(jxboost::uuids::uuid const& uuid, meta::Class const& metaClass) const;
 
     /// Notes that `holder`'s end of a two-way relation has a proxy in place of the element `lost`.
-    void awaitReturn(jxboost::uuids::uuid const& lost, ModelElement const& holder,
-                     meta::Property const& end);
+    /// The holder's model keeps the note, which goes with it, or once the end holds no such proxy.
+    static void awaitReturn(jxboost::uuids::uuid const& lost, ModelElement const& holder,
+                            meta::Property const& end);
     /// If there is an element of that uuid again, links it, at both ends, to all that still wait.
+    /// An end whose model refuses changes keeps its proxy, which resolves when it is read.
     void restoreLinksTo(jxboost::uuids::uuid const& uuid);
 
-private:
-    struct SeveredLink {
-        ModelElement holder;
-        meta::Property end;
-    };
+    /// Whether `end` of `holder` still holds a proxy of that uuid.
+    static bool holdsProxyOf(ModelElement const& holder, meta::Property const& end,
+                             jxboost::uuids::uuid const& uuid);
 
+private:
     static std::u16string freshName();
 
     std::u16string name_ = freshName();
     std::shared_ptr<TransactionCoordinator> coordinator_ =
         std::make_shared<TransactionCoordinator>();
     std::vector<Model::Impl*> models_;
-    // An entry stays as long as its holder's model does: the transaction that restores the link may
-    // yet be abandoned, and an entry whose holder has no proxy does nothing.
-    std::unordered_multimap<jxboost::uuids::uuid, SeveredLink, UuidHasher> severed_;
 };
 
 }  // namespace qz::zero

@@ -32,6 +32,7 @@ void Model::Impl::lastReferenceDropped() noexcept {
         return;
     }
     markDeleting();
+    setValid(false);  // so that no handle taken from here on outlives the model
     delete this;
 }
 
@@ -50,14 +51,20 @@ Model::Impl::~Impl() {
 void Model::Impl::leaveConstellation() noexcept {
     auto& constellation = *constellation_.get();
     constellation.remove(*this);
+    // Each far end in another model is given its proxy, which nothing there can refuse; then a twin
+    // of the element that is already at hand may take it over.
     for (auto const& element : elements_) {
+        jxboost::optional<ProxyId> id;
         try {
-            jxboost::optional<ProxyId> id;
             element->convertReferencesToProxies(true, id);
+        } catch (...) {
+            // Only memory can run out here. A far end that could not be given its proxy keeps a
+            // handle that tests false.
+        }
+        try {
             if (id) constellation.restoreLinksTo(element->getUuid());
         } catch (...) {
-            // The end of a model cannot be refused. A far end that could not be given its proxy
-            // keeps a handle that tests false.
+            // The twin's model refused the change: the far ends keep their proxies, and wait.
         }
     }
 }
@@ -121,6 +128,7 @@ ModelElement Model::Impl::getProxy(meta::Class const& metaClass, ProxyId const& 
     for (auto [known, end] = proxies_.equal_range(id); known != end; ++known) {
         if (known->second && known->second->getMetaClass() == metaClass) return known->second;
     }
+    sweep();
     auto const uuid = parseUuid(zq::i18n::ustring_to_utf8(id.element.uuid));
     auto proxy = metaClass->instantiateBuilder(getModel())->allocate(uuid);
     proxy->proxyId_ = std::make_unique<ProxyId>(id);
@@ -129,7 +137,17 @@ ModelElement Model::Impl::getProxy(meta::Class const& metaClass, ProxyId const& 
     return proxy;
 }
 
-ModelElement Model::Impl::resolveProxy(ModelElement::Impl const*, ModelElement const& proxy) const {
+void Model::Impl::sweep() {
+    if (proxies_.size() + waiting_.size() < sweepAt_ || coordinator_->isOpen()) return;
+    std::erase_if(proxies_, [](auto const& entry) { return entry.second->getRefCount() == 1; });
+    std::erase_if(waiting_, [](auto const& entry) {
+        auto const& [holder, end] = entry.second;
+        return !ModelConstellation::Impl::holdsProxyOf(holder, end, entry.first);
+    });
+    sweepAt_ = std::max(minimumSweep, 2 * (proxies_.size() + waiting_.size()));
+}
+
+ModelElement Model::Impl::resolveProxy(ModelElement const& proxy) const {
     if (!proxy->isProxy()) return proxy;
     auto const& metaClass = proxy->getMetaClass();
     auto const* home = proxy ? proxy->model_ : this;
@@ -139,9 +157,8 @@ ModelElement Model::Impl::resolveProxy(ModelElement::Impl const*, ModelElement c
     return constellation_.get()->findElement(proxy->getUuid(), metaClass);
 }
 
-ModelElement Model::Impl::peekResolveProxy(ModelElement::Impl const* holder,
-                                           ModelElement const& proxy) const {
-    auto element = resolveProxy(holder, proxy);
+ModelElement Model::Impl::peekResolveProxy(ModelElement const& proxy) const {
+    auto element = resolveProxy(proxy);
     return element ? element : proxy;
 }
 

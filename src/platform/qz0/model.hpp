@@ -16,7 +16,8 @@ enum class FindElementBehavior { WholeConstellation = 0, ThisModelOnly = 1 };
 /// transaction is open on any of them, none of them goes away.
 class Model::Impl final : public ElementImpl {
 public:
-    Model getModel() const override { return Model(this); }
+    /// Empty once the model is being destroyed.
+    Model getModel() const override { return isValid() ? Model(this) : Model(); }
     meta::Class const& getMetaClass() const override { return Model::metaClass(); }
     void lastReferenceDropped() noexcept override;
 
@@ -25,9 +26,10 @@ public:
     Transaction beginTransaction(bool isInternal);
     /// A transaction that the observer does not see.
     Transaction beginQuietTransaction();
-    /// Whether the model is neither frozen nor being observed at this moment.
+    /// Whether the model is neither frozen nor being observed at this moment, or takes the end of
+    /// another model, which cannot be refused.
     bool acceptsChanges() const noexcept {
-        return freezes_ <= 0 && coordinator_->announcements_ <= 0;
+        return (freezes_ <= 0 && coordinator_->announcements_ <= 0) || bookkeeping_ > 0;
     }
     void checkChangeable() const;
 
@@ -42,13 +44,14 @@ public:
     void adopt(ModelElement const& element);
 
     /// The model's proxy of that class and id, made on first request: an object of the class that
-    /// holds initial values and refuses changes.
+    /// holds initial values and refuses changes. It stays while anything holds it.
     ModelElement getProxy(meta::Class const& metaClass, ProxyId const& id);
-    /// The element that a proxy held by `holder` stands for; empty while there is none.
-    ModelElement resolveProxy(ModelElement::Impl const* holder, ModelElement const& proxy) const;
+    /// The element of the proxy's uuid and class: in the proxy's own model or, unless the proxy is
+    /// local, in the oldest model of the constellation that has one. Empty while there is none.
+    /// What else an end asks of that element is `ProxyResolution`'s.
+    ModelElement resolveProxy(ModelElement const& proxy) const;
     /// The same, but the proxy itself while there is none.
-    ModelElement peekResolveProxy(ModelElement::Impl const* holder,
-                                  ModelElement const& proxy) const;
+    ModelElement peekResolveProxy(ModelElement const& proxy) const;
     /// The getters of sets resolve their proxies only while this is 0 or less.
     std::int32_t getResolutionHoldCount() const noexcept { return resolutionHolds_; }
 
@@ -67,9 +70,19 @@ public:
 private:
     friend class AbstractOwnedCollection;
     friend class Model;
+    friend class ModelConstellation::Impl;
     friend class ModelElement::Impl;
     friend class TransactionCoordinator;
     friend void detail::introduce(ModelElement const& element);
+
+    class Bookkeeping;
+
+    /// An end of one of the model's elements that holds a proxy in place of an element that is
+    /// gone, and waits for it to return.
+    struct WaitingLink {
+        ModelElement holder;
+        meta::Property end;
+    };
 
     Impl(jxboost::uuids::uuid const& uuid, ModelConstellation constellation,
          WorkQueueFactory const& makeWorkQueue);
@@ -78,16 +91,25 @@ private:
     static void introduce(ModelElement const& element);
     void release(ModelElement::Impl& element);
     void leaveConstellation() noexcept;
+    /// Lets go of the proxies that nothing else holds, and of the waiting links whose holders no
+    /// longer hold a proxy of the element, once either has doubled since the last time; outside a
+    /// transaction, which might yet put one back.
+    void sweep();
 
     ModelConstellation constellation_;
     std::shared_ptr<TransactionCoordinator> coordinator_;
     std::shared_ptr<WorkQueue> workQueue_;
     ElementIndex elements_;
     std::unordered_multimap<ProxyId, ModelElement> proxies_;
+    std::unordered_multimap<jxboost::uuids::uuid, WaitingLink, UuidHasher> waiting_;
+    std::size_t sweepAt_ = minimumSweep;
     std::shared_ptr<ModelObserver> observer_;
     std::int32_t resolutionHolds_ = 0;
     std::int32_t freezes_ = 0;  // less thaws
+    std::int32_t bookkeeping_ = 0;
     Impl* nextHeld_ = nullptr;
+
+    static constexpr std::size_t minimumSweep = 16;
 };
 
 namespace detail {
@@ -114,6 +136,13 @@ private:
 
 }  // namespace detail
 
+/// While one lives, the model takes the end of another model: frozen or not, and unseen by its
+/// observer, each of its ends that held an element of that model is given a proxy.
+class Model::Impl::Bookkeeping : detail::ScopedCount {
+public:
+    explicit Bookkeeping(Impl& model) : ScopedCount(model.getModel(), model.bookkeeping_, +1) {}
+};
+
 /// While one lives, the getters of the model's sets leave their proxies unresolved.
 class Model::ResolutionHold : detail::ScopedCount {
 public:
@@ -135,7 +164,7 @@ public:
 
 template <class Tell>
 void Model::Impl::announce(Tell const& tell) {
-    if (!observer_) [[likely]] {
+    if (!observer_ || bookkeeping_ > 0) [[likely]] {
         return;
     }
     detail::ScopedCount const announcing(getModel(), coordinator_->announcements_, +1);

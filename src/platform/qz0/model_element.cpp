@@ -5,6 +5,7 @@
 #include <platform/qz0/constellation.hpp>
 #include <platform/qz0/meta/typed_element.hpp>
 #include <platform/qz0/model.hpp>
+#include <platform/qz0/proxy_resolution.hpp>
 #include <platform/qz0/report.hpp>
 
 namespace qz::zero {
@@ -18,7 +19,10 @@ ModelElement::Impl::Impl(Model const& model, jxboost::uuids::uuid const& uuid)
     if (!model) reportException(messages::CannotCreateWithoutModel());
 }
 
-Model ModelElement::Impl::getModel() const { return Model(peekModel()); }
+Model ModelElement::Impl::getModel() const {
+    auto const* model = peekModel();
+    return model ? model->getModel() : Model();
+}
 
 void ModelElement::Impl::invalidate() {
     if (!isValid()) return;
@@ -243,14 +247,7 @@ void ModelElement::Impl::_inverseRemoveThis(Impl* target, meta::Property const& 
 }
 
 bool ModelElement::Impl::_inverseContainsThis(Impl* target, meta::Property const& farEnd) const {
-    if (!target || !target->isValid()) return false;
-    auto const self = This();
-    auto const value = target->getPropertyValue(farEnd, Tag::NO_PROXY_RESOLVE);
-    bool const holdsThis =
-        farEnd->isMany()
-            ? value.getValue<ReferenceCollection&>().getGenericInterface()->genericContains(self)
-            : value.getValue<ModelElement>() == self;
-    return holdsThis || target->inverseContainsProxyTo(self, farEnd);
+    return target && ProxyResolution::holds(*target, farEnd, This());
 }
 
 void ModelElement::Impl::_basicAdd(ReferenceCollection* collection, ModelElement const& element) {
@@ -276,10 +273,6 @@ bool ModelElement::Impl::_basicContainsProxyTo(ReferenceCollection* collection,
 
 // Proxies
 
-bool ModelElement::Impl::mayResolveOnRead() const noexcept {
-    return isValid() && model_->acceptsChanges();
-}
-
 jxboost::optional<ProxyId> ModelElement::Impl::getProxyId() const {
     if (!proxyId_) return {};
     return *proxyId_;
@@ -299,8 +292,9 @@ void ModelElement::Impl::_convertToProxy(Impl* target, meta::Property const& far
 
 void ModelElement::Impl::convertToProxy(meta::Property const& property, ProxyId const& id,
                                         ModelElement const& element) {
-    auto transaction = beginChange();
     auto const proxy = model_->getProxy(element->getMetaClass(), id);
+    Model::Impl::Bookkeeping const unrefused(*model_);
+    auto transaction = beginChange();
     if (property->isMany()) {
         auto const value = getPropertyValue(property, Tag::NO_PROXY_RESOLVE);
         auto& collection = value.getValue<ReferenceCollection&>();
@@ -311,9 +305,7 @@ void ModelElement::Impl::convertToProxy(meta::Property const& property, ProxyId 
         setPropertyValue(property, Value::createElementValue(property, proxy),
                          Tag::NO_PROXY_RESOLVE);
     }
-    if (auto* constellation = model_->getConstellation().get()) {
-        constellation->awaitReturn(element->getUuid(), This(), property);
-    }
+    ModelConstellation::Impl::awaitReturn(element->getUuid(), This(), property);
     transaction.commit();
 }
 

@@ -61,7 +61,9 @@ public:
     virtual void inverseAdd(ModelElement const& other, meta::Property const& property);
     /// Takes `other` out of this end of a relation, without calling back.
     virtual void inverseRemove(ModelElement const& other, meta::Property const& property);
-    /// Whether this end has a proxy for `other`, which then takes the proxy's place.
+    /// Despite its name, a step that writes: whether this end holds `other`, or a proxy that stands
+    /// for it by the road `FarEnd`, which `other` then takes the place of while the model accepts
+    /// changes. See `ProxyResolution`.
     virtual bool inverseContainsProxyTo(ModelElement const& other,
                                         meta::Property const& property) const;
     virtual void notifyDestroying();
@@ -74,7 +76,8 @@ public:
     virtual void didCreate() {}
     /// Drops every reference, at this end only.
     virtual void basicDisassociateAll() {}
-    /// Replaces `element` in this element's `property` by a proxy.
+    /// Replaces `element` in this element's `property` by a proxy, for the end of the element's
+    /// model, which this element's model cannot refuse: frozen or not, and unseen by its observer.
     virtual void convertToProxy(meta::Property const& property, ProxyId const& id,
                                 ModelElement const& element);
 
@@ -159,10 +162,6 @@ public:
 
     /// The model, without counting it. Null once the element is no longer valid.
     Model::Impl* peekModel() const noexcept { return isValid() ? model_ : nullptr; }
-    /// Whether reading the element's ends may put an element in a proxy's place, or forget a dead
-    /// one: only while it is valid and its model accepts changes, since a frozen model keeps what
-    /// it holds until it thaws.
-    bool mayResolveOnRead() const noexcept;
 
 protected:
     /// The object is not valid until the model adopts it. Raises "CannotCreateWithoutModel".

@@ -88,10 +88,9 @@ public:
     /// The change that `assignAt` makes once its checks have passed. Raises "CannotAddSecondObject"
     /// for an element that a unique sequence holds elsewhere.
     void replaceEntry(T const& entry, T const& element);
-    /// Puts a proxy's element in its place, unannounced. In a two-way reference, only an element
-    /// that holds the owner at its own end; in a unique sequence, only one that no other entry
-    /// holds.
-    void resolveProxyAt(T const& entry) const;
+    /// Puts a proxy's element in its place, unannounced, as `road` admits: a read by default.
+    void resolveProxyAt(T const& entry,
+                        ProxyResolution::Road road = ProxyResolution::Road::Read) const;
 
     /// From now on `contains` asks a filter before it scans. The filter counts the uuid of every
     /// entry, a proxy's too: it is the uuid of the proxy's element, so resolving changes nothing.
@@ -105,6 +104,9 @@ public:
     void replaceProxy(ModelElement const& resolved, std::size_t index) override;
     void resolveAll() override;
     void resolveLocal() override;
+    void resolve(ProxyResolution::Road road) override;
+    bool holdsProxyFor(ModelElement const& element) const override;
+    bool isHeldElsewhere(ModelElement const& element, std::size_t index) const override;
     void basicClear() override;
     void basicCopyValues(ReferenceCollection const& other) override;
     /// A unique sequence passes over an element that it holds.
@@ -121,16 +123,17 @@ private:
     void detachRange(iterator first, iterator last);
 
     iterator at(std::size_t index) const noexcept { return {*this, this->entries_, index}; }
-    /// Checked, and resolved unless the owner's model refuses changes.
+    using Road = ProxyResolution::Road;
+
+    /// Checked, and resolved as a read.
     T const& entryAt(std::size_t index) const;
     ModelElement const& rawAt(std::size_t index) const noexcept { return this->entries_[index]; }
     /// The first entry from `from` on that holds the element: in a unique sequence one that
     /// `isOneEntry` matches, otherwise the element itself. `size()` when absent.
     std::size_t indexHolding(ModelElement const& element, std::size_t from = 0) const;
-    /// Whether a unique sequence holds the element in an entry other than the one at `index`. A
-    /// proxy that has come to stand for an element held elsewhere, as one that stood for a twin in
-    /// another model does once the twin is gone, stays a proxy while it is.
-    bool isHeldElsewhere(ModelElement const& element, std::size_t index) const;
+    /// The first entry that is a proxy standing for the element by the road `FarEnd`; `size()`
+    /// when there is none.
+    std::size_t indexOfProxyFor(ModelElement const& element) const;
     /// The rule of `isUnique`.
     bool isOneEntry(ModelElement const& entry, ModelElement const& element) const;
     /// Raises "CannotAddSecondObject" if a unique sequence holds the element other than at `index`.

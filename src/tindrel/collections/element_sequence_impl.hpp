@@ -34,8 +34,7 @@ template <class T>
 T const& ElementSequence<T>::entryAt(std::size_t index) const {
     this->checkIndex(index, this->size());
     if (rawAt(index)->isProxy()) [[unlikely]] {
-        auto const* owner = this->getOwner();
-        if (!owner || owner->mayResolveOnRead()) resolveProxyAt(this->entries_[index]);
+        resolveProxyAt(this->entries_[index]);
     }
     return this->entries_[index];
 }
@@ -45,10 +44,8 @@ bool ElementSequence<T>::isOneEntry(ModelElement const& entry, ModelElement cons
     if (entry == element) return true;
     // A proxy bears the uuid of the element that it stands for, so no other uuid can match.
     if (entry->getUuid() != element->getUuid()) return false;
-    if (!entry->isProxy() || !element->isProxy()) {
-        return this->standsFor(entry, element) || this->standsFor(element, entry);
-    }
     auto const first = this->resolveProxy(entry), second = this->resolveProxy(element);
+    if (!entry->isProxy() || !element->isProxy()) return first == element || second == entry;
     return !first || !second || first == second;
 }
 
@@ -250,26 +247,32 @@ void ElementSequence<T>::basicRemove(ModelElement const& element) {
 // Proxies
 
 template <class T>
-void ElementSequence<T>::resolveProxyAt(T const& entry) const {
+void ElementSequence<T>::resolveProxyAt(T const& entry, Road road) const {
     auto const index = indexOfEntry(entry);
-    if (!rawAt(index)->isProxy()) return;
-    auto const element = this->resolveProxy(rawAt(index));
-    if (!element || isHeldElsewhere(element, index)) return;
-    if (this->getOpposite() && !this->isComposite() && !this->farEndHoldsOwner(element)) return;
-    logged::assignAt(*this, this->entries_.editInPlace(), index, T::assume(element));
+    ProxyPlace const place(*this, index);
+    auto const element = ProxyResolution::elementFor(place, rawAt(index), road);
+    if (!element) return;
+    ProxyResolution::put(place, road, [&] {
+        logged::assignAt(*this, this->entries_.editInPlace(), index, T::assume(element));
+        return true;
+    });
+}
+
+template <class T>
+void ElementSequence<T>::resolve(Road road) {
+    for (auto const& entry : this->entries_) {
+        if (static_cast<ModelElement const&>(entry)->isProxy()) resolveProxyAt(entry, road);
+    }
 }
 
 template <class T>
 void ElementSequence<T>::resolveAll() {
-    for (auto const& entry : this->entries_) resolveProxyAt(entry);
+    resolve(Road::All);
 }
 
 template <class T>
 void ElementSequence<T>::resolveLocal() {
-    for (auto const& entry : this->entries_) {
-        auto const id = static_cast<ModelElement const&>(entry)->getProxyId();
-        if (id && id->isLocal()) resolveProxyAt(entry);
-    }
+    resolve(Road::Local);
 }
 
 template <class T>
@@ -279,28 +282,46 @@ void ElementSequence<T>::replaceProxy(ModelElement const& resolved, std::size_t 
     if (fits) this->checkCompatibleModel(resolved.get());
     // In place of an element, the element's far end would go on holding the owner; in place of
     // another element's proxy, that reference would be lost.
-    if (!fits || !this->standsFor(rawAt(index), resolved)) {
+    ProxyPlace const place(*this, index);
+    if (!fits || !ProxyResolution::standsFor(place, rawAt(index), resolved, Road::Replace)) {
         reportException(qz0::messages::InvalidValue());
     }
     checkHeldAtMost(resolved, index);
     this->atomically([&] {
-        removeFromFilter(rawAt(index));
-        addToFilter(resolved);
-        logged::assignAt(*this, this->entries_.editInPlace(), index, T::assume(resolved));
-        this->linkFarEnd(rawAt(index));
+        ProxyResolution::put(place, Road::Replace, [&] {
+            removeFromFilter(rawAt(index));
+            addToFilter(resolved);
+            logged::assignAt(*this, this->entries_.editInPlace(), index, T::assume(resolved));
+            this->linkFarEnd(rawAt(index));
+            return true;
+        });
     });
 }
 
 template <class T>
-bool ElementSequence<T>::basicContainsProxyTo(ModelElement const& element) {
-    if (!this->getOwner() || !this->fits(element) || element->isProxy()) return false;
+bool ElementSequence<T>::holdsProxyFor(ModelElement const& element) const {
+    return indexOfProxyFor(element) < this->size();
+}
+
+template <class T>
+std::size_t ElementSequence<T>::indexOfProxyFor(ModelElement const& element) const {
+    if (!this->fits(element) || element->isProxy()) return this->size();
     for (std::size_t i = 0; i < this->size(); ++i) {
-        if (!rawAt(i)->isProxy() || this->peekResolveProxy(rawAt(i)) != element) continue;
-        if (isHeldElsewhere(element, i)) return false;
-        logged::assignAt(*this, this->entries_.editInPlace(), i, T::assume(element));
-        return true;
+        if (ProxyResolution::standsFor(ProxyPlace(*this, i), rawAt(i), element, Road::FarEnd)) {
+            return i;
+        }
     }
-    return false;
+    return this->size();
+}
+
+template <class T>
+bool ElementSequence<T>::basicContainsProxyTo(ModelElement const& element) {
+    auto const index = this->getOwner() ? indexOfProxyFor(element) : this->size();
+    return index < this->size() &&
+           ProxyResolution::put(ProxyPlace(*this, index), Road::FarEnd, [&] {
+               logged::assignAt(*this, this->entries_.editInPlace(), index, T::assume(element));
+               return true;
+           });
 }
 
 // The filter
@@ -375,15 +396,16 @@ template <class T>
 void ElementSequence<T>::GenericSequence::genericRemove(ModelElement const& element) {
     auto& sequence = sequence_;
     if (!sequence.checkFits(element)) return;
-    auto index = sequence.indexHolding(element);
-    if (index == sequence.size()) return;
-    if (!sequence.unique_ || sequence.indexHolding(element, index + 1) == sequence.size()) {
-        return genericRemoveAt(index);
+    // Every entry that holds the element is found before any leaves: once the element has left a
+    // containment, a proxy that stood for it no longer does.
+    std::vector<std::size_t> held;
+    for (auto index = sequence.indexHolding(element); index < sequence.size();
+         index = sequence.unique_ ? sequence.indexHolding(element, index + 1) : sequence.size()) {
+        held.push_back(index);
     }
+    if (held.size() == 1) return genericRemoveAt(held.front());
     sequence.atomically([&] {
-        for (; index < sequence.size(); index = sequence.indexHolding(element, index)) {
-            genericRemoveAt(index);
-        }
+        for (auto index = held.rbegin(); index != held.rend(); ++index) genericRemoveAt(*index);
     });
 }
 

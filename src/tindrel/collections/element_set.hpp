@@ -78,9 +78,10 @@ private:
         return {this->entries_, position};
     }
 
-    /// A step of `eraseRange`, on positions that it has checked: the upkeep alone, of far ends and
-    /// of the proxies that stand for the elements. The elements stay, so that on its own it would
-    /// leave the far ends disagreeing with the set.
+    /// A step of `eraseRange`, on positions that it has checked: the upkeep alone. For each
+    /// element, the proxies that stand for it go first, while it still is what they stand for, and
+    /// then its far end lets go. The elements stay, so that on its own it would leave the far ends
+    /// disagreeing with the set.
     void detachElements(iterator first, iterator last);
 
     WrapperInterface<UnorderedElementSet> interface_{*this};

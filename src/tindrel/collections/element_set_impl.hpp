@@ -64,8 +64,6 @@ void UnorderedElementSet<T>::eraseRange(iterator first, iterator last) {
     for (auto at = first.base(); at != last.base(); ++at) {
         if (at == entries.end()) reportException(qz0::messages::InvalidValue());
     }
-    // An observer that reads the set must not move elements in, which would reorder the range.
-    ProxyMap::Hold const hold(this->proxies_);
     this->change([&] {
         detachElements(first, last);
         for (auto at = first.base(); at != last.base();) at = logged::erase(*this, entries, at);
@@ -75,8 +73,8 @@ void UnorderedElementSet<T>::eraseRange(iterator first, iterator last) {
 template <class T>
 void UnorderedElementSet<T>::detachElements(iterator first, iterator last) {
     for (; first != last; ++first) {
-        this->unlinkFarEnd(*first);
         this->eraseProxiesFor(*first);
+        this->unlinkFarEnd(*first);
     }
 }
 

@@ -13,6 +13,8 @@ class TypedReferenceCollectionWithProxies : public TypedReferenceCollection<T, C
     using Base = TypedReferenceCollection<T, Container>;
 
 public:
+    using Road = ProxyResolution::Road;
+
     void addProxy(T const& proxy) {
         ProxyMap::checkAdmits(*this, proxy);
         this->change([&] { proxies_.insert(*this, proxy); });
@@ -31,35 +33,39 @@ public:
     }
 
     /// The proxy is found by the element's id, with or without its constellation; the index plays
-    /// no part. Where no proxy stands for the element, nothing changes.
+    /// no part. Where no proxy stands for the element, or the set holds it already, nothing
+    /// changes.
     void replaceProxy(ModelElement const& resolved, std::size_t) override {
         if (!this->checkFits(resolved) || proxies_.empty()) return;
-        auto const id = keyOfProxyFor(resolved);
+        auto const id = keyOfProxyFor(resolved, Road::Replace);
         if (!id) return;
         this->checkCompatibleModel(resolved.get());
         this->atomically([&] {
-            if (!basicInsert(resolved)) return;
-            proxies_.erase(*this, *id);
-            this->linkFarEnd(resolved);
+            ProxyResolution::put(ProxyPlace(*this), Road::Replace, [&] {
+                if (!basicInsert(resolved)) return false;
+                proxies_.erase(*this, *id);
+                this->linkFarEnd(resolved);
+                return true;
+            });
         });
     }
 
-    /// In a two-way relation, only an element that holds the owner at its own end moves in.
     void resolveAll() override {
-        if (proxies_.empty() || !this->getOwner()) return;
-        proxies_.eraseIf(*this, [this](ModelElement const& proxy) {
-            auto const element = this->resolveProxy(proxy);
-            return element && (!this->getOpposite() || this->farEndHoldsOwner(element)) &&
-                   basicInsert(element);
+        if (this->getOwner()) resolve(Road::All);
+    }
+    void resolveLocal() override { resolve(Road::Local); }
+
+    void resolve(Road road) override {
+        proxies_.eraseIf(*this, [&](ModelElement const& proxy) {
+            ProxyPlace const place(*this);
+            auto const element = ProxyResolution::elementFor(place, proxy, road);
+            return element &&
+                   ProxyResolution::put(place, road, [&] { return basicInsert(element); });
         });
     }
 
-    void resolveLocal() override {
-        proxies_.eraseIf(*this, [this](ModelElement const& proxy) {
-            if (!ProxyMap::idOf(proxy).isLocal()) return false;
-            auto const element = this->resolveProxy(proxy);
-            return element && basicInsert(element);
-        });
+    bool holdsProxyFor(ModelElement const& element) const override {
+        return !proxies_.empty() && keyOfProxyFor(element, Road::FarEnd);
     }
 
     void basicAddWithProxy(ModelElement const& element) override {
@@ -79,12 +85,12 @@ public:
 
     bool basicContainsProxyTo(ModelElement const& element) override {
         if (element.isEmpty() || element->isProxy()) return false;
-        bool found = false;
-        proxies_.eraseIf(*this, [&](ModelElement const& proxy) {
-            if (found || this->peekResolveProxy(proxy) != element) return false;
-            return found = basicInsert(element);
-        });
-        return found;
+        auto const id = keyOfProxyFor(element, Road::FarEnd);
+        return id && ProxyResolution::put(ProxyPlace(*this), Road::FarEnd, [&] {
+                   if (!basicInsert(element)) return false;
+                   proxies_.erase(*this, *id);
+                   return true;
+               });
     }
 
     /// Stores the element unannounced; true when it is new.
@@ -93,22 +99,26 @@ public:
 protected:
     using Base::Base;
 
-    /// A proxy that stands for an element goes when the element leaves, so that no read brings
-    /// back what was taken out.
+    /// The proxies that have come to stand for an element go with it when it leaves, so that no
+    /// read brings back what was taken out. Asked while the element is still here, since once it
+    /// has left a containment they no longer stand for it.
     void eraseProxiesFor(ModelElement const& element) {
         if (proxies_.empty()) return;
-        while (auto const id = keyOfProxyFor(element)) proxies_.erase(*this, *id);
+        while (auto const id = keyOfProxyFor(element, Road::FarEnd)) proxies_.erase(*this, *id);
     }
 
     ProxyMap proxies_;
 
 private:
-    /// A local proxy bears the id that names no constellation, one into another model the other.
-    std::optional<ProxyId> keyOfProxyFor(ModelElement const& element) const {
+    /// The key of a proxy that stands for the element by `road`. A local proxy bears the id that
+    /// names no constellation, one into another model the other.
+    std::optional<ProxyId> keyOfProxyFor(ModelElement const& element, Road road) const {
         for (bool const fromAnotherModel : {true, false}) {
             auto id = element->getPersistentProxyId(fromAnotherModel);
             auto const* proxy = proxies_.find(id);
-            if (proxy && this->standsFor(*proxy, element)) return id;
+            if (proxy && ProxyResolution::standsFor(ProxyPlace(*this), *proxy, element, road)) {
+                return id;
+            }
         }
         return {};
     }

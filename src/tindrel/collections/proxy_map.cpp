@@ -61,7 +61,7 @@ void ProxyMap::assign(ReferenceCollection const& set, ProxyMap const& other) {
 
 void ProxyMap::eraseIf(ReferenceCollection const& set,
                        std::function<bool(ModelElement const&)> const& isReplaced) {
-    if (!map_ || holds_ > 0) return;
+    if (!map_) return;
     for (auto entry = map_->cbegin(); entry != map_->cend();) {
         entry = isReplaced(entry->second) ? logged::erase(set, *map_, entry) : std::next(entry);
     }

@@ -11,18 +11,6 @@ namespace qz::zero {
 /// Allocates nothing until the first proxy comes. Each change is logged for the set that is given.
 class ProxyMap {
 public:
-    /// While one lives `eraseIf` does nothing, so no proxy makes way for its element.
-    class Hold {
-    public:
-        explicit Hold(ProxyMap& proxies) noexcept : holds_(++proxies.holds_) {}
-        Hold(Hold const&) = delete;
-        Hold& operator=(Hold const&) = delete;
-        ~Hold() { --holds_; }
-
-    private:
-        int& holds_;
-    };
-
     bool empty() const noexcept { return !map_ || map_->empty(); }
     /// Whether a proxy has ever been recorded.
     bool exists() const noexcept { return map_ != nullptr; }
@@ -51,7 +39,6 @@ private:
     using Map = std::unordered_map<ProxyId, ModelElement>;
 
     std::unique_ptr<Map> map_;
-    int holds_ = 0;
 };
 
 }  // namespace qz::zero

@@ -16,7 +16,7 @@ public:
 
     SetPosition() = default;
     SetPosition(Entries const& entries, typename Entries::const_iterator at) noexcept
-        : link_(entries.positions(), &entries), at_(at) {}
+        : link_(entries.positions(), &entries), at_(at), atEnd_(at == entries.end()) {}
 
     /// Whether this is a position in `entries` that no change has overtaken.
     bool isCurrentIn(Entries const& entries) const noexcept { return link_.isCurrentIn(&entries); }
@@ -30,7 +30,7 @@ public:
     pointer operator->() const { return {**this}; }
     SetPosition& operator++() {
         checkAtAnEntry();
-        ++at_;
+        atEnd_ = ++at_ == link_.source<Entries>().end();
         return *this;
     }
     SetPosition operator++(int) {
@@ -38,9 +38,13 @@ public:
         ++*this;
         return before;
     }
+    /// A stale position's node may have been freed and taken by a new entry, so it is compared only
+    /// by whether it was at the end: `e` in `for (auto i = s.begin(), e = s.end(); i != e;)
+    /// i = s.eraseElement(i);` goes stale at the first erase and still ends the loop.
     friend bool operator==(SetPosition const& a, SetPosition const& b) {
         PositionLink::checkSameCollection(a.link_, b.link_);
-        return a.at_ == b.at_;
+        if (a.link_.isCurrent() && b.link_.isCurrent()) return a.at_ == b.at_;
+        return &a == &b || (a.atEnd_ && b.atEnd_);
     }
 
 private:
@@ -53,6 +57,7 @@ private:
 
     PositionLink link_;
     typename Entries::const_iterator at_;
+    bool atEnd_ = true;
 };
 
 }  // namespace qz::zero

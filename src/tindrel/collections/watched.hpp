@@ -42,8 +42,10 @@ public:
         if (!previous_) [[unlikely]]
             reportException(qz0::messages::CollectionChangedWhileWalked());
     }
+    /// Whether no change has overtaken the position.
+    bool isCurrent() const noexcept { return previous_ != nullptr; }
     /// Whether this is a position of `source` that no change has overtaken.
-    bool isCurrentIn(void const* source) const noexcept { return previous_ && source_ == source; }
+    bool isCurrentIn(void const* source) const noexcept { return isCurrent() && source_ == source; }
     /// The collection, to be followed only once `checkCurrent` has passed.
     template <class Source>
     Source const& source() const noexcept {

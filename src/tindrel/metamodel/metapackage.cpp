@@ -5,6 +5,7 @@
 #include <platform/qz0/report.hpp>
 #include <tindrel/metamodel/tables.hpp>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -154,12 +155,24 @@ constexpr auto uuidsOf(std::index_sequence<table...>) {
 inline constexpr auto uuids =
     uuidsOf(std::make_index_sequence<std::tuple_size_v<decltype(allRows)>>());
 
+/// Whether two uuid texts name one uuid: their hexadecimal digits are read without case.
+constexpr bool isSameUuid(std::string_view a, std::string_view b) {
+    auto const lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    return std::ranges::equal(a, b, {}, lower, lower);
+}
+static_assert(isSameUuid("32FA1C07-5023-3080-B20B-1B3EA153216D",
+                         "32fa1c07-5023-3080-b20b-1b3ea153216d"));
+static_assert(!isSameUuid("32fa1c07-5023-3080-b20b-1b3ea153216d",
+                          "32fa1c07-5023-3080-b20b-1b3ea153216e"));
+
 /// The first two rows that share a uuid, counting the root package as row 0 of no table; the
 /// same position twice if there are none.
 constexpr std::pair<std::size_t, std::size_t> sharedUuid() {
     for (std::size_t at = 1; at < uuids.size(); ++at) {
         for (std::size_t earlier = 0; earlier < at; ++earlier) {
-            if (std::string_view(uuids[at].first) == uuids[earlier].first) return {earlier, at};
+            if (isSameUuid(uuids[at].first, uuids[earlier].first)) return {earlier, at};
         }
     }
     return {0, 0};

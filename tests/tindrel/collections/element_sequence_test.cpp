@@ -451,46 +451,6 @@ TEST_F(ElementSequence, KeepsContainersInStep) {
     EXPECT_TRUE(replaced->isTopLevel() && erased->isTopLevel());
 }
 
-TEST_F(ElementSequence, AContainmentsProxyStandsOnlyForWhatItsOwnerContains) {
-    // The proxy's line returns into another diagram, into none, or into the owner, which the
-    // sequence does not list. Only in the last case may it take the proxy's place.
-    auto const diagram = make<Diagram>(), other = make<Diagram>();
-    qz::zero::ElementSequence<Line> lines(AnyClass::fieldOf(*diagram.get()), meta.diagramLines);
-    auto const proxy = proxyFor(Line::create(qz::zero::Model::create({}, constellation), {}), true);
-    lines.add(proxy);
-    Line back;
-    bool movesIn = false;
-    std::function<void()> const roads[] = {
-        [&] { EXPECT_EQ(*lines.begin(), movesIn ? back : proxy); },
-        [&] { EXPECT_EQ(lines.getAllValues().size(), movesIn ? 1U : 0U); },
-        [&] { lines.resolveAll(); },
-        [&] { lines.resolveLocal(); },
-        [&] {
-            auto const refused = refuses("InvalidValue", [&] { lines.replaceProxy(back, 0); });
-            EXPECT_EQ(static_cast<bool>(refused), !movesIn);
-        },
-        [&] { EXPECT_EQ(lines.basicContainsProxyTo(back), movesIn); },
-    };
-    for (auto const& road : roads) {
-        for (auto const& into : {other, Diagram(), diagram}) {
-            movesIn = into == diagram;
-            SCOPED_TRACE(testing::Message() << "road " << &road - roads << ", into "
-                                            << (into == other ? "another"
-                                                : movesIn     ? "the owner"
-                                                              : "none"));
-            abandon([&] {
-                back = Line::create(model, proxy->getUuid());
-                if (into == other) other->getLinesMutable().add(back);
-                if (movesIn) back->basicSetContainer(diagram.get(), meta.diagramLines, 0);
-                road();
-                EXPECT_EQ(stored(lines), std::vector<ModelElement>{movesIn ? back : proxy});
-                EXPECT_EQ(other->getLines().size(), into == other ? 1U : 0U);
-                EXPECT_EQ(back->container(), into);
-            });
-        }
-    }
-}
-
 TEST_F(ElementSequence, RefusesToContainItsOwner) {
     auto const diagram = make<Diagram>();
     qz::zero::ElementSequence<Element> contents(AnyClass::fieldOf(*diagram.get()),

@@ -426,65 +426,6 @@ TEST_F(ElementSet, AnElementTakesOnlyAProxyThatStandsForIt) {
     EXPECT_EQ(a->getLine(), line);
 }
 
-TEST_F(ElementSet, AContainmentsProxyStandsOnlyForWhatItsOwnerContains) {
-    // The proxy's element returns into another owner, into none, or into the owner whose set does
-    // not list it. Only in the last case may it move in; in the others the owner would list what
-    // another contains, or what names no container.
-    using Tag = ModelElement::Impl::Tag;
-    auto const setOf =
-        [](ModelElement const& owner,
-           qz::zero::meta::Property const& property) -> qz::zero::ReferenceCollection& {
-        return owner->getPropertyValue(property, Tag::NO_PROXY_RESOLVE)
-            .getValue<qz::zero::ReferenceCollection&>();
-    };
-    auto const absent = [&](auto const& element) { return proxyFor(element, true); };
-    struct Containment {
-        ModelElement owner, other, proxy;
-        qz::zero::meta::Property property;
-        std::function<ModelElement(ModelElement const&)> returnOf;
-    };
-    auto const elsewhere = qz::zero::Model::create({}, constellation);
-    Containment const containments[] = {
-        {make<Diagram>(), make<Diagram>(), absent(Line::create(elsewhere, {})), meta.diagramLines,
-         [&](ModelElement const& proxy) { return Line::create(model, proxy->getUuid()); }},
-        {make<BlockSide>(), make<BlockSide>(), absent(Connector::create(elsewhere, {})),
-         meta.blockSideConnectors,
-         [&](ModelElement const& proxy) { return Connector::create(model, proxy->getUuid()); }},
-    };
-    ModelElement back;
-    std::function<void(qz::zero::ReferenceCollection&)> const roads[] = {
-        [](auto& set) { set.getOwner()->getPropertyValue(set.getCollectionProperty()); },
-        [](auto& set) { set.resolveAll(); },
-        [](auto& set) { set.resolveLocal(); },
-        [&](auto& set) { set.replaceProxy(back, 0); },
-        [&](auto& set) { set.basicContainsProxyTo(back); },
-    };
-    for (auto const& containment : containments) {
-        auto const& [owner, other, proxy, property, returnOf] = containment;
-        auto& set = setOf(owner, property);
-        set.genericAdd(proxy);
-        for (auto const& road : roads) {
-            for (auto const& into : {other, ModelElement(), owner}) {
-                SCOPED_TRACE(testing::Message() << "containment " << &containment - containments
-                                                << ", road " << &road - roads << ", into "
-                                                << (into == other ? "another"
-                                                    : into        ? "the owner"
-                                                                  : "none"));
-                abandon([&] {
-                    back = returnOf(proxy);
-                    if (into == other) setOf(other, property).genericAdd(back);
-                    if (into == owner) back->basicSetContainer(owner.get(), property, 0);
-                    road(set);
-                    EXPECT_EQ(stored(set), std::vector{into == owner ? back : proxy});
-                    EXPECT_EQ(setOf(other, property).getAllValues().size(),
-                              into == other ? 1U : 0U);
-                    EXPECT_EQ(back->container(), into);
-                });
-            }
-        }
-    }
-}
-
 TEST_F(ElementSet, AnObserverThatReadsTheSetDoesNotDisturbAnErasure) {
     oneWay.add(a);
     oneWay.add(b);
@@ -595,12 +536,14 @@ TEST_F(ElementSet, CopyingRefusesWhatAddingRefuses) {
     sides.copyContents(holdingGone);
     EXPECT_THAT(sides, UnorderedElementsAre(gone, side));
 
-    // A copy moves nothing, so it would leave an element listed by two containers.
+    // A copy moves nothing: what another container holds stays its own, and goes with it alone.
     auto const other = make<Block>();
-    EXPECT_TRUE(refuses("CannotCopyContainedElement",
-                        [&] { other->getBlockSidesMutable().copyContents(sides); }));
-    EXPECT_FALSE(other->hasBlockSides());
+    other->getBlockSidesMutable().copyContents(sides);
+    EXPECT_THAT(other->getBlockSides(), UnorderedElementsAre(gone, side));
     EXPECT_EQ(side->getBlock(), block);
+    other->destroy();
+    EXPECT_TRUE(side);
+    EXPECT_THAT(sides, UnorderedElementsAre(gone, side));
 }
 
 TEST_F(ElementSet, OneApartFromItsOwnerNeedsAnOwnerOfThePropertysClass) {

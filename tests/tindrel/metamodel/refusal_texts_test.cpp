@@ -52,12 +52,6 @@ TEST_F(RefusalTexts, NameWhatWasRefused) {
                                             meta.blockSideBlock);
          },
          {"CannotKeepOppositeApart", "model.Block.BlockSides", "model.BlockSide.Block"}},
-        {[&] {
-             auto const block = make<Block>();
-             block->getBlockSidesMutable().add(side);
-             make<Block>()->getBlockSidesMutable().copyContents(block->getBlockSides());
-         },
-         {"CannotCopyContainedElement", "model.BlockSide", "model.Block.BlockSides"}},
         {[&] { parse(meta.direction, "", u"East", meta::Type()); },
          {"UntypedValue", "has no type"}},
         {[&] { meta.blockSideHasEnoughSpace->getInvoker()->invoke(side, {untyped}); },

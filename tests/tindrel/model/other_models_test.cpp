@@ -2,6 +2,9 @@
 
 #include "scene.hpp"
 
+#include <optional>
+#include <stdexcept>
+
 namespace {
 
 using namespace Tindrel::model;
@@ -330,6 +333,100 @@ TEST_F(OtherModels, ALineLetsGoOfAConnectorThatNamesItThroughAProxy) {
         proxy);
     farLine->getConnectorsMutable().genericRemove(connector);
     EXPECT_FALSE(connector->hasLine());
+}
+
+// A proxy stands for the element of its uuid in the oldest model that has one, and only that
+// element's letting go cuts its link.
+TEST_F(OtherModels, ATwinOfAnotherModelDoesNotCutALinkThatItDoesNotHold) {
+    auto const proxy = Line::assume(model->getProxy(meta.line, farLine->_getPersistentProxyId()));
+    connector->basicSetLine(proxy);
+    auto const twins = sibling();
+    auto const twin = again(twins, farLine);
+    twin->getConnectorsMutable().basicAdd(connector);
+    twin->getConnectorsMutable().genericRemove(connector);
+    EXPECT_EQ(
+        connector->getPropertyValue(meta.connectorLine, Tag::NO_PROXY_RESOLVE).getValue<Line>(),
+        proxy);
+}
+
+// Resolving at one end asks whether the far end holds the owner, and writes nothing there.
+TEST_F(OtherModels, AReadAsksAFrozenFarEndWithoutChangingIt) {
+    connector->basicSetLine(
+        Line::assume(model->getProxy(meta.line, farLine->_getPersistentProxyId())));
+    auto& connectors = farLine->getConnectorsMutable();
+    connectors.basicRemove(connector);
+    connectors.basicAddWithProxy(far->getProxy(meta.connector, connector->_getPersistentProxyId()));
+    auto const before = State(connector);
+    {
+        Model::Freezer const freezer(model);
+        EXPECT_THAT(farLine->getConnectors(), ElementsAre(connector));
+        EXPECT_EQ(State(connector), before);
+    }
+    EXPECT_EQ(connector->getLine(), farLine);
+}
+
+// Neither a frozen sibling nor an observer that refuses every change keeps a far end from its
+// proxy: none names the dead line, and all of them return to it.
+TEST_F(OtherModels, EveryFarEndOfAModelThatGoesIsGivenItsProxy) {
+    struct Refuser : qz::zero::ModelObserver {
+        void transactionBeginning(bool) override { refuse(); }
+        void modifying(ModelElement const&, std::size_t) override { refuse(); }
+        void modifyingCollection(qz::zero::AbstractOwnedCollection const&) override { refuse(); }
+        static void refuse() { throw std::runtime_error("refused"); }
+    };
+    for (bool const freeze : {true, false}) {
+        SCOPED_TRACE(freeze ? "frozen" : "watched");
+        auto dropped = sibling();
+        auto const lost = Line::create(dropped, {});
+        auto const third = sibling();
+        std::vector<Connector> holders{connector};
+        for (int i = 0; i < 20; ++i) holders.push_back(Connector::create(third, {}));
+        for (auto const& holder : holders) holder->setLine(lost);
+
+        std::optional<Model::Freezer> freezer;
+        if (freeze) freezer.emplace(model);
+        if (!freeze) model->setObserver(std::make_shared<Refuser>());
+        dropped = {};
+        auto const line = [&](Connector const& holder) {
+            return holder->getPropertyValue(meta.connectorLine, Tag::NO_PROXY_RESOLVE)
+                .getValue<Line>();
+        };
+        for (auto const& holder : holders) EXPECT_TRUE(standsFor(line(holder), lost));
+
+        auto const next = sibling();
+        auto const back = again(next, lost);
+        EXPECT_EQ(back->getConnectors().size(), holders.size());
+        freezer.reset();
+        model->setObserver(nullptr);
+        for (auto const& holder : holders) EXPECT_EQ(holder->getLine(), back);
+    }
+}
+
+// While a model goes, an observer that is told of its twin's takeover drops a model that waits for
+// the same line, and keeps a handle of the model that goes.
+TEST_F(OtherModels, AnObserverMayDropAndKeepModelsWhileAModelGoes) {
+    struct Keeper : qz::zero::ModelObserver {
+        void modifying(ModelElement const&, std::size_t) override {
+            waiting = {};
+            if (farConnector) kept = farConnector->getModel();
+        }
+        Model waiting, kept;
+        Connector farConnector;
+    };
+    auto const keeper = std::make_shared<Keeper>();
+    keeper->waiting = sibling();
+    keeper->farConnector = farConnector;
+    auto const waiting = Connector::create(keeper->waiting, {});
+    waiting->setLine(farLine);
+    auto const twins = sibling();
+    auto const twin = again(twins, farLine);
+    twins->setObserver(keeper);
+    far = {};
+    EXPECT_FALSE(keeper->kept);
+    EXPECT_TRUE(keeper->kept.isEmpty());
+    EXPECT_FALSE(waiting);
+    EXPECT_THAT(twin->getConnectors(), ElementsAre(connector));
+    EXPECT_EQ(connector->getLine(), twin);
 }
 
 TEST_F(OtherModels, GettersResolveSetsUnlessHeldBackAndPublicReflectionAlways) {

@@ -125,8 +125,9 @@ TEST_F(Relations, LinkingToTheSameHolderLeavesBothEndsLinked) {
     }
 }
 
-// A basic member or a copy may list a member at a holder that it does not name. Letting it go there
-// leaves the member where it is, and a copy takes none from its container.
+// A basic member or a copy may list a member at a holder that it does not name, also in a
+// containment, where it takes the member from no container. Letting it go there leaves the member
+// where it is.
 TEST_F(Relations, AHolderThatTheMemberDoesNotNameLetsItGoAlone) {
     for (auto const& r : all()) {
         auto& others = r.of(r.other);
@@ -141,16 +142,9 @@ TEST_F(Relations, AHolderThatTheMemberDoesNotNameLetsItGoAlone) {
         };
         for (auto const& [filling, fill] : fillings) {
             SCOPED_TRACE(nameOf(r.collection) + " " + filling);
-            if (std::string(filling) == "copyContents" && r.collection->isContainment()) {
-                EXPECT_THAT(fill, Raises("CannotCopyContainedElement"));
-                expectHeldBy(r, r.holder);
-                continue;
-            }
             for (auto const& [ending, end] : endings) {
                 SCOPED_TRACE(ending);
-                abandon([&] {
-                    fill();
-                    end();
+                auto const expectKept = [&] {
                     EXPECT_TRUE(r.member);
                     EXPECT_EQ(
                         r.singleEnd()
@@ -158,6 +152,13 @@ TEST_F(Relations, AHolderThatTheMemberDoesNotNameLetsItGoAlone) {
                             : r.member->container(),
                         r.holder);
                     EXPECT_THAT(r.of(r.holder).getAllValuesAndProxies(), ElementsAre(r.member));
+                };
+                abandon([&] {
+                    fill();
+                    EXPECT_THAT(others.getAllValuesAndProxies(), ElementsAre(r.member));
+                    expectKept();
+                    end();
+                    expectKept();
                 });
             }
         }

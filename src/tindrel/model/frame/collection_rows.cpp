@@ -6,11 +6,9 @@
 namespace Tindrel::model::frame {
 
 void prepareForUse(ReferenceCollection& collection) {
-    auto const& owner = *collection.getOwner();
-    refuseProxy(owner);
-    if (collection.getCollectionProperty()->isOrdered()) return;
-    if (owner.mayResolveOnRead() && owner.peekModel()->getResolutionHoldCount() <= 0) {
-        collection.resolveAll();
+    refuseProxy(*collection.getOwner());
+    if (!collection.getCollectionProperty()->isOrdered()) {
+        collection.resolve(qz::zero::ProxyResolution::Road::Getter);
     }
 }
 
@@ -30,7 +28,8 @@ ModelElement createInto(ReferenceCollection& set, ModelElement::Builder& builder
 bool CollectionRow::has(Object& element) const { return !collection(element)->empty(); }
 
 Value CollectionRow::get(Object& element, Tag tag) const {
-    if (tag == Tag::PUBLIC_ACCESS) collection(element)->resolveAll();
+    if (tag == Tag::PUBLIC_ACCESS)
+        collection(element)->resolve(qz::zero::ProxyResolution::Road::Read);
     return {property(), *collection(element)};
 }
 
@@ -106,7 +105,7 @@ void ReferencesRow::convertToProxies(Object& element, bool convert,
     if (convert && property()->getOpposite()) {
         // Proxies whose elements already hold this one resolve first, so that those are given a
         // proxy in turn.
-        collection(element)->resolveAll();
+        collection(element)->resolve(qz::zero::ProxyResolution::Road::Read);
         for (auto const& target : collection(element)->getAllValues()) {
             leaveProxyAt(target, element, property(), id);
         }

@@ -2,10 +2,16 @@
 
 #include <platform/qz0/constellation.hpp>
 #include <platform/qz0/model.hpp>
+#include <platform/qz0/proxy_resolution.hpp>
 #include <tindrel/model/frame/far_proxy.hpp>
 
 namespace Tindrel::model::frame {
 namespace {
+
+using qz::zero::ModelConstellation;
+using qz::zero::ProxyPlace;
+using qz::zero::ProxyResolution;
+using Road = ProxyResolution::Road;
 
 /// What the element's single end stores for `target`. A proxy's own ends never change, since it is
 /// one object for every holder in its model: the element that it stands for takes its place when
@@ -14,23 +20,31 @@ namespace {
 ModelElement standInFor(Object& element, Property const& end, ModelElement const& target) {
     if (!target || !target->isProxy() || !element.isValid()) return target;
     element.checkCompatibleModel(target.get(), end);
-    auto* const model = element.peekModel();
-    if (auto found = model->resolveProxy(&element, target)) return found;
-    if (auto* constellation = model->getConstellation().get()) {
-        constellation->awaitReturn(target->getUuid(), element.This(), end);
+    if (auto found = ProxyResolution::elementFor({element, end}, target, Road::Replace)) {
+        return found;
     }
-    return model->getProxy(target->getMetaClass(), *target->getProxyId());
+    ModelConstellation::Impl::awaitReturn(target->getUuid(), element.This(), end);
+    return element.peekModel()->getProxy(target->getMetaClass(), *target->getProxyId());
 }
 
 }  // namespace
 
 ModelElement const& Reference::get() const {
-    if (field_.isEmpty() || !element_.mayResolveOnRead()) return field_;
+    if (field_.isEmpty() || (field_ && !holdsProxy())) return field_;
+    ProxyPlace const place(element_, property_);
     if (!field_) {
-        if (!field_->hasSameOwner(element_)) basicSet({});
-    } else if (holdsProxy()) {
-        auto const target = element_.peekModel()->resolveProxy(&element_, field_);
-        if (element_._inverseContainsThis(target.get(), farEnd())) basicSet(target);
+        // A destroyed element of this model stays, as a handle that tests false; one of another
+        // model is forgotten.
+        if (field_->hasSameOwner(element_)) return field_;
+        ProxyResolution::put(place, Road::Read, [&] {
+            basicSet({});
+            return true;
+        });
+    } else if (auto const target = ProxyResolution::elementFor(place, field_, Road::Read)) {
+        ProxyResolution::put(place, Road::Read, [&] {
+            basicSet(target);
+            return true;
+        });
     }
     return field_;
 }
@@ -86,24 +100,25 @@ void SingleReferenceRow::inverseAdd(Object& element, ModelElement const& other) 
 
 void SingleReferenceRow::inverseRemove(Object& element, ModelElement const& other) const {
     // A holder that this end does not name, such as one filled by copying, lets go of the element
-    // without cutting its link. A proxy bears the uuid of the element that it stands for.
+    // without cutting its link; nor does a twin of another model, which bears the same uuid.
     auto& field = fieldOf(element);
     bool const namesOther =
-        field == other || (!field.isEmpty() && field->isProxy() && !other.isEmpty() &&
-                           field->getUuid() == other->getUuid());
+        field == other ||
+        ProxyResolution::standsFor({element, property()}, field, other, Road::FarEnd);
     if (!namesOther) return;
     element.notifyModifying(index());
     field = {};
 }
 
 bool SingleReferenceRow::inverseContainsProxyTo(Object& element, ModelElement const& other) const {
-    auto const reference = referenceOf(element);
     auto const& field = fieldOf(element);
     if (field == other) return true;
-    if (!reference.holdsProxy() || !element.isValid()) return false;
-    if (element.peekModel()->peekResolveProxy(&element, field) != other) return false;
-    reference.basicSet(other);
-    return true;
+    ProxyPlace const place(element, property());
+    return ProxyResolution::standsFor(place, field, other, Road::FarEnd) &&
+           ProxyResolution::put(place, Road::FarEnd, [&] {
+               referenceOf(element).basicSet(other);
+               return true;
+           });
 }
 
 void SingleReferenceRow::disassociate(Object& element) const { referenceOf(element).set({}); }

@@ -14,8 +14,8 @@ public:
           field_(const_cast<ModelElement&>(field)),
           property_(propertyOf(id)) {}
 
-    /// Resolves a proxy whose element holds this one, and forgets a dead element of another model,
-    /// both only while the model accepts changes.
+    /// Resolves a proxy as a read, and forgets a dead element of another model while a read may
+    /// change the end.
     ModelElement const& get() const;
     /// Leaves the old far end and joins the new one. A proxy gives way to its element if there is
     /// one, and is otherwise linked when its element returns.

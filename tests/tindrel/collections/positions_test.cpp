@@ -314,4 +314,26 @@ TEST_F(Positions, AContainerThatIsMovedFromLeavesItsPositionsStale) {
     EXPECT_THAT([&] { return *copied; }, Raises(changed));
 }
 
+// An erase outside a transaction frees the entry's node, which the next entry may take: a stale
+// position must not then pass for the new entry's. It equals only an end, so that a loop that keeps
+// the end it began with still ends.
+TEST_F(Positions, AStalePositionOfASetEqualsOnlyAnEnd) {
+    auto& set = side->getConnectorsMutable();
+    auto const newcomer = make<Connector>();
+    auto const stale = set.begin(), staleEnd = set.end();
+    set.eraseElement(set.find(*stale));
+    auto const fresh = set.add(newcomer).first;
+    EXPECT_FALSE(stale == fresh);
+    EXPECT_FALSE(stale == staleEnd);
+    EXPECT_TRUE(staleEnd == set.end());
+
+    std::size_t erased = 0;
+    for (auto at = set.begin(), end = set.end(); at != end && erased <= connectors.size();) {
+        at = set.eraseElement(at);
+        ++erased;
+    }
+    EXPECT_EQ(erased, connectors.size());
+    EXPECT_TRUE(set.empty());
+}
+
 }  // namespace

@@ -157,9 +157,4 @@ ModelElement Model::Impl::resolveProxy(ModelElement const& proxy) const {
     return constellation_.get()->findElement(proxy->getUuid(), metaClass);
 }
 
-ModelElement Model::Impl::peekResolveProxy(ModelElement const& proxy) const {
-    auto element = resolveProxy(proxy);
-    return element ? element : proxy;
-}
-
 }  // namespace qz::zero

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -103,6 +104,59 @@ void lineReturns(State& state) {
         connectors, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(lineReturns);
+
+/// A constellation with a past: a model that stays and holds a line, and generations of siblings
+/// that came and went. In each, a connector of a new sibling took the line and went with its model,
+/// then came back in the next sibling and let go of the line, and that sibling went too.
+struct History {
+    explicit History(std::int64_t generations) {
+        for (std::int64_t i = 0; i < generations; ++i) {
+            auto first = sibling();
+            auto lost = Connector::create(first, {});
+            lost->setLine(line);
+            auto const uuid = lost->getUuid();
+            lost = {};
+            first = {};
+            auto const second = sibling();
+            Connector::create(second, uuid)->setLine({});
+        }
+    }
+
+    qz::zero::Model sibling() const { return qz::zero::Model::create({}, constellation); }
+
+    qz::zero::ModelConstellation constellation = qz::zero::ModelConstellation::create();
+    qz::zero::Model model = qz::zero::Model::create({}, constellation);
+    Line line = Line::create(model, {});
+};
+
+/// A sibling whose connectors all name the line of the model that stays goes away, and its drop
+/// gives the line a proxy for each of them, to wait for its return. The second argument is the
+/// number of generations behind it: a drop ought to cost what it severs, whatever came before. The
+/// counter is the time for each connector.
+void dropSibling(State& state) {
+    auto const referrers = state.range(0);
+    std::unique_ptr<History> history;
+    qz::zero::Model sibling;
+    for (auto _ : state) {
+        state.PauseTiming();
+        history.reset();
+        history = std::make_unique<History>(state.range(1));
+        sibling = history->sibling();
+        for (std::int64_t i = 0; i < referrers; ++i) {
+            Connector::create(sibling, {})->setLine(history->line);
+        }
+        state.ResumeTiming();
+        sibling = {};
+    }
+    state.counters["connector"] = benchmark::Counter(
+        static_cast<double>(referrers),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(dropSibling)
+    ->ArgNames({"referrers", "generations"})
+    ->ArgsProduct({{1, 100, 10'000}, {0, 1'000}})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(50);
 
 /// Walks over 64,000 entries: a diagram's set of blocks and a group's sequence of connectors. The
 /// walk reads each entry, and with `readElement` each entry's element too, as most loops do.

@@ -129,7 +129,7 @@ public:
             ++step_;
             auto const before = snapshot();
             auto const looseBefore = loose_;
-            auto const dropsBefore = dropped_.size();
+            auto const mark = wentMark();
             if (depth == 0) {
                 for (auto& wild : wild_) wild = chance(25);
             }
@@ -148,13 +148,13 @@ public:
                 loose_ = looseBefore;
                 note("  refused: " + *refusal);
                 expectSame(before, snapshot(), "the refused step (" + *refusal + ")", true,
-                           droppedSince(dropsBefore));
+                           wentSince(mark));
             }
             if (frozen_ && !testing::Test::HasFailure()) {
                 expectSameFrozen(
                     frozen_->before, snapshot(frozen_->slot, true),
                     "while model " + std::to_string(frozen_->slot) + " was frozen, the step",
-                    droppedSince(frozen_->drops));
+                    wentSince(frozen_->mark));
             }
             check();
         }
@@ -212,11 +212,18 @@ private:
         std::string name, what;
     };
 
+    /// The models dropped within some steps, by slot, and the numbers of the elements of those
+    /// that went meanwhile.
+    struct Went {
+        std::set<std::size_t> slots;
+        std::set<Id> ids;
+    };
+
     /// A model frozen for a few steps, and what it held when the freeze began.
     struct Frozen {
         std::size_t slot;
         std::map<std::string, std::string> before;
-        std::size_t drops;
+        std::pair<std::size_t, std::size_t> mark;
     };
 
     struct Live {
@@ -385,7 +392,7 @@ private:
     void transact(int depth) {
         auto const before = snapshot();
         auto const looseBefore = loose_;
-        auto const dropsBefore = dropped_.size();
+        auto const mark = wentMark();
         auto const slot = any(liveSlots());
         bool const commit = chance(50);
         note("begin a transaction on model " + std::to_string(slot) + " at depth " +
@@ -399,8 +406,8 @@ private:
         if (depth == 0) settle();
         if (commit || testing::Test::HasFailure()) return;
         loose_ = looseBefore;
-        auto const dropped = droppedSince(dropsBefore);
-        expectSame(before, snapshot(), "abandoning the transaction", !dropped.empty(), dropped);
+        auto const went = wentSince(mark);
+        expectSame(before, snapshot(), "abandoning the transaction", !went.slots.empty(), went);
     }
 
     /// An element of `type`, or of the class that `id` was made with.
@@ -433,7 +440,7 @@ private:
             note("freeze model " + std::to_string(frozen));
             Model::Freezer const freezer(models_[frozen]);
             Freezing const counted(freezes_[frozen]);
-            auto const dropsBefore = dropped_.size();
+            auto const mark = wentMark();
             try {
                 create(id, type);
             } catch (foundation::core::except::IMsgIDException const& exception) {
@@ -441,8 +448,7 @@ private:
             } catch (Refused const& exception) {
                 note("  refused: " + std::string(exception.what()));
             }
-            expectSameFrozen(before, snapshot(frozen, true), "a frozen model",
-                             droppedSince(dropsBefore));
+            expectSameFrozen(before, snapshot(frozen, true), "a frozen model", wentSince(mark));
         }
         note("thaw model " + std::to_string(frozen));
     }
@@ -468,7 +474,7 @@ private:
         {
             Model::Freezer const freezer(model);
             Freezing const counted(freezes_[slot]);
-            frozen_ = Frozen{slot, snapshot(slot, true), dropped_.size()};
+            frozen_ = Frozen{slot, snapshot(slot, true), wentMark()};
             run(1 + below(10), depth);
             frozen_.reset();
         }
@@ -585,6 +591,7 @@ private:
         for (auto const& [id, type] : known_) {
             auto const element = model.findElement(uuidOf(id));
             if (!element) continue;
+            wentIds_.push_back(id);
             auto const& ends = ends_.at(element->getMetaClass());
             auto const visit = [&](meta::Property const& end, ModelElement const& target) {
                 auto const& farEnd = end->getOpposite();
@@ -953,9 +960,13 @@ private:
         return taken;
     }
 
-    /// The slots of the models dropped since the drop numbered `first`.
-    std::set<std::size_t> droppedSince(std::size_t first) const {
-        return {dropped_.begin() + std::ptrdiff_t(first), dropped_.end()};
+    /// Where the drops and the elements that went stood when some steps began.
+    std::pair<std::size_t, std::size_t> wentMark() const {
+        return {dropped_.size(), wentIds_.size()};
+    }
+    Went wentSince(std::pair<std::size_t, std::size_t> mark) const {
+        return {{dropped_.begin() + std::ptrdiff_t(mark.first), dropped_.end()},
+                {wentIds_.begin() + std::ptrdiff_t(mark.second), wentIds_.end()}};
     }
 
     /// Where an element of one of these models stood, and its own entries: all gone with it.
@@ -968,23 +979,56 @@ private:
 
     /// A refused step may still have read, and a read puts a proxy's element in its place or
     /// forgets a dead element of another model at a single end. Neither is a change, so with
-    /// `asRead` a value is compared by the elements that it names, whatever their state. So is
-    /// what a model that went leaves: its elements give way to proxies, or to dead handles while
-    /// the holder is frozen.
-    static bool isSameRead(std::string const& was, std::string const& is, bool anyDropped) {
+    /// `asRead` a value is compared by the elements that it names, whatever their state.
+    static bool isSameRead(std::string const& was, std::string const& is) {
         static std::regex const state(R"( \(proxy\)| in model \d+| in a dropped model)");
-        static std::regex const dead(R"( of no model \(destroyed\))");
-        auto const was1 = std::regex_replace(was, state, "");
-        auto const is1 = std::regex_replace(is, state, "");
-        return was1 == is1 || (is == "none" && was.ends_with(" of no model (destroyed)")) ||
-               (anyDropped &&
-                std::regex_replace(was1, dead, "") == std::regex_replace(is1, dead, ""));
+        return std::regex_replace(was, state, "") == std::regex_replace(is, state, "") ||
+               (is == "none" && was.ends_with(" of no model (destroyed)"));
     }
 
-    /// With `dropped`, what the elements of those models held is not asked for any more.
+    /// The number in an element's key, and the names of the entries of a value, with no state.
+    static Id idIn(std::string const& key) {
+        auto const at = key.find('#');
+        return at == std::string::npos ? 0 : std::strtoull(key.c_str() + at + 1, nullptr, 10);
+    }
+    static std::multiset<std::string> namesIn(std::string const& value) {
+        static std::regex const state(
+            R"( \(proxy\)| in model \d+| in a dropped model| of no model( \(destroyed\))?)");
+        std::multiset<std::string> names;
+        if (value == "none") return names;
+        auto const plain = std::regex_replace(value, state, "");
+        for (std::size_t from = 0; from < plain.size();) {
+            auto to = plain.find("; ", from);
+            if (to == std::string::npos) to = plain.size();
+            if (to > from) names.insert(plain.substr(from, to - from));
+            from = to + 2;
+        }
+        return names;
+    }
+
+    /// What a model that went leaves is no change either: its elements give way to proxies, or to
+    /// dead handles while the holder is frozen, and their twins elsewhere take over their links.
+    /// So every element named before is still named, and what is new is of an element that went,
+    /// or held by a twin of one.
+    static bool isLeftByGoing(std::string const& key, std::string const& was, std::string const& is,
+                              Went const& went) {
+        if (went.ids.empty()) return false;
+        auto rest = namesIn(is);
+        for (auto const& name : namesIn(was)) {
+            auto const at = rest.find(name);
+            if (at == rest.end()) return false;
+            rest.erase(at);
+        }
+        return went.ids.contains(idIn(key)) || std::ranges::all_of(rest, [&](auto const& name) {
+                   return went.ids.contains(idIn(name));
+               });
+    }
+
+    /// What the elements of the models that went held is not asked for any more.
     void expectSame(Snapshot before, Snapshot const& after, std::string const& what,
-                    bool asRead = false, std::set<std::size_t> const& dropped = {}) {
-        std::erase_if(before, [&](auto const& entry) { return isOfDropped(entry.first, dropped); });
+                    bool asRead = false, Went const& went = {}) {
+        std::erase_if(before,
+                      [&](auto const& entry) { return isOfDropped(entry.first, went.slots); });
         std::ostringstream differences;
         std::size_t count = 0;
         auto const differ = [&](std::string const& key, std::string const* was,
@@ -995,8 +1039,9 @@ private:
         };
         for (auto const& [key, value] : before) {
             auto const at = after.find(key);
-            if (at == after.end() || (at->second != value &&
-                                      !(asRead && isSameRead(value, at->second, !dropped.empty()))))
+            if (at == after.end() ||
+                (at->second != value && !(asRead && (isSameRead(value, at->second) ||
+                                                     isLeftByGoing(key, value, at->second, went)))))
                 differ(key, &value, at == after.end() ? nullptr : &at->second);
         }
         for (auto const& [key, value] : after) {
@@ -1009,11 +1054,12 @@ private:
     /// meanwhile may have given way to its proxy, or be held dead: the entries are then compared
     /// by what they name, in any order.
     void expectSameFrozen(Snapshot const& before, Snapshot const& after, std::string const& what,
-                          std::set<std::size_t> const& dropped) {
-        if (dropped.empty() || before == after) return expectSame(before, after, what);
+                          Went const& went) {
+        if (went.slots.empty() || before == after) return expectSame(before, after, what);
         std::string slots;
-        for (auto const slot : dropped) slots += (slots.empty() ? "" : "|") + std::to_string(slot);
-        std::regex const went(R"(( in model ()" + slots + R"()@0x[0-9a-f]+)|( \(proxy\)))");
+        for (auto const slot : went.slots)
+            slots += (slots.empty() ? "" : "|") + std::to_string(slot);
+        std::regex const wentFrom(R"(( in model ()" + slots + R"()@0x[0-9a-f]+)|( \(proxy\)))");
         static std::regex const gone(
             R"(( of no model( \(destroyed\))?| in a dropped model)@0x[0-9a-f]+|( \(proxy\)))");
         auto const canonical = [](std::string const& value, std::regex const& state) {
@@ -1029,7 +1075,8 @@ private:
             return joined;
         };
         Snapshot was, is;
-        for (auto const& [key, value] : before) was[key] = canonical(value, went);
+        for (auto const& [key, value] : before)
+            was[key] = canonical(canonical(value, wentFrom), gone);
         for (auto const& [key, value] : after) is[key] = canonical(value, gone);
         expectSame(was, is, what);
     }
@@ -1304,6 +1351,7 @@ private:
     std::array<bool, slots> wild_{};
     std::array<int, slots> freezes_{};  // the freezes that the net holds, by slot
     std::vector<std::size_t> dropped_;  // the slot of each model dropped, in turn
+    std::vector<Id> wentIds_;           // the elements of each model that went, in turn
     std::unordered_map<Model::Impl const*, std::weak_ptr<Life>> lives_;
     std::optional<Frozen> frozen_;
     std::vector<Kept> kept_;

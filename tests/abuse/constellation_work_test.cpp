@@ -1,25 +1,35 @@
 // Seeded random work across the models of one constellation: references between them, models
-// dropped and made again, elements that return with their uuid, proxies in every collection and
-// single end, copies and the `basic` members, nested transactions. After every step the library's
-// own state is checked for what a sound model keeps true; a refused step and an abandoned
-// transaction are checked for leaving every model as they found it.
+// dropped and made again, elements that return with their uuid (also as twins in several models,
+// and of another class), proxies in every collection and single end, copies and the `basic`
+// members, nested transactions, models frozen across drops, returns, reads and explicit resolves,
+// and observers that keep handles, drop models and refuse. After every step the library's own
+// state is checked for what a sound model keeps true; a refused step and an abandoned transaction
+// are checked for leaving every model as they found it, a frozen model for staying as it is, and
+// the far ends of a model that has gone for waiting for its elements by proxies.
 //
 // The `basic` members and `copyContents` may leave one end of a relation alone. A collection that
 // one of them has changed is "loose" from then on: the rules that tie its entries and the elements
 // that name its owner to each other are not asked of it, while every other collection and end is
 // held to them in full.
+//
+// A model that has gone may still be linked to a model that was frozen meanwhile: the frozen one
+// keeps what it holds until it thaws. The checks leave such ends alone while the freeze lasts, and
+// hold them to the rules once it is over.
 
 #include "random_work.hpp"
 
 #include <platform/foundation/exception.hpp>
 #include <platform/foundation/unicode.hpp>
 #include <support/metamodel_walk.hpp>
+#include <support/scarce_memory.hpp>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <regex>
@@ -72,10 +82,18 @@ struct Extra {
     ReferenceCollection& collection() const { return dynamic_cast<ReferenceCollection&>(*made); }
 };
 
+/// What an observer throws to refuse a change.
+struct Refused : std::runtime_error {
+    Refused() : std::runtime_error("an observer refuses") {}
+};
+
+/// Lives as long as the observer of a model, and so as long as the model.
+struct Life {};
+
 class ConstellationWork {
 public:
     explicit ConstellationWork(unsigned seed) : random_(seed) {
-        models_[0] = Model::create({}, constellation_);
+        makeModel(0);
         // Their owners are kept out of the random work, so that they stay.
         auto const group = ConnectorGroup::create(models_[0], {});
         auto const line = Line::create(models_[0], {});
@@ -96,30 +114,118 @@ public:
         for (auto const& type : classes_) ends_[type] = endsOf(type);
     }
 
-    /// Each step is a change, a read, a refused change, or a whole nested transaction.
+    ConstellationWork(ConstellationWork const&) = delete;
+    ConstellationWork& operator=(ConstellationWork const&) = delete;
+
+    ~ConstellationWork() {
+        closing_ = true;
+        kept_.clear();
+    }
+
+    /// Each step is a change, a read, a refused change, a whole nested transaction, or a few steps
+    /// while a model is frozen.
     void run(std::size_t steps, int depth = 0) {
         while (steps-- > 0 && !testing::Test::HasFailure()) {
             ++step_;
             auto const before = snapshot();
             auto const looseBefore = loose_;
+            auto const mark = wentMark();
+            if (depth == 0) {
+                for (auto& wild : wild_) wild = chance(25);
+            }
             std::optional<std::string> refusal;
             try {
                 act(depth);
             } catch (foundation::core::except::IMsgIDException const& exception) {
                 refusal = exception.GetBaseMsgIDObj().key();
+            } catch (Refused const& exception) {
+                refusal = exception.what();
             } catch (std::exception const& exception) {
                 fail("raised without a message: " + std::string(exception.what()));
             }
-            if (refusal) {
+            if (depth == 0) settle();
+            if (refusal && !testing::Test::HasFailure()) {
                 loose_ = looseBefore;
                 note("  refused: " + *refusal);
-                expectSame(before, snapshot(), "the refused step (" + *refusal + ")", true);
+                expectSame(before, snapshot(), "the refused step (" + *refusal + ")", true,
+                           wentSince(mark));
+            }
+            if (frozen_ && !testing::Test::HasFailure()) {
+                expectSameFrozen(
+                    frozen_->before, snapshot(frozen_->slot, true),
+                    "while model " + std::to_string(frozen_->slot) + " was frozen, the step",
+                    wentSince(frozen_->mark));
             }
             check();
         }
     }
 
 private:
+    /// The observer of one model: while its model is wild, each announcement may keep handles to
+    /// what it reads, drop another model, or refuse.
+    class Watch final : public ModelObserver {
+    public:
+        Watch(ConstellationWork& work, std::size_t slot, Model::Impl const* model)
+            : work_(work), slot_(slot), model_(model) {}
+        Watch(Watch const&) = delete;
+        Watch& operator=(Watch const&) = delete;
+        // The model drops its observer first when it goes, while its elements are still linked.
+        ~Watch() override { work_.going(*model_); }
+
+        void transactionBeginning(bool) override { work_.told(slot_, {}, nullptr); }
+        void transactionCommitting(jxboost::optional<Value> const&) override {
+            work_.told(slot_, {}, nullptr);
+        }
+        void created(ModelElement const& element) override { work_.told(slot_, element, nullptr); }
+        void destroying(ModelElement const& element) override {
+            work_.told(slot_, element, nullptr);
+        }
+        void modifying(ModelElement const& element, std::size_t) override {
+            work_.told(slot_, element, nullptr);
+        }
+        void modifyingCollection(AbstractOwnedCollection const& collection) override {
+            work_.told(slot_, {}, &collection);
+        }
+
+        std::shared_ptr<Life> const life = std::make_shared<Life>();
+
+    private:
+        ConstellationWork& work_;
+        std::size_t slot_;
+        Model::Impl const* model_;
+    };
+
+    /// A handle that an observer took, with the model that `getModel()` gave for it then.
+    struct Kept {
+        ModelElement element;
+        Model model;
+        std::optional<std::weak_ptr<Life>> life;  // of the element's model, if the net made it
+        std::string name;
+    };
+
+    /// A far end that named an element of a model when the model went: it must wait for the
+    /// element by a proxy, or hold an element of that uuid that has returned.
+    struct Severed {
+        ModelElement holder;
+        meta::Property end;
+        Id lost;
+        std::string name, what;
+    };
+
+    /// The models dropped within some steps, by slot, and the numbers of the elements of those
+    /// that went meanwhile.
+    struct Went {
+        std::set<std::size_t> slots;
+        std::set<Id> ids;
+    };
+
+    /// A model frozen for a few steps, and what it held when the freeze began.
+    struct Frozen {
+        std::size_t slot;
+        std::map<std::string, std::string> before;
+        std::pair<std::size_t, std::size_t> mark;
+    };
+
     struct Live {
         std::size_t slot;
         Id id;
@@ -153,12 +259,22 @@ private:
             key << " (proxy)";
         } else if (auto const slot = slotOf(element)) {
             key << " in model " << *slot;
+        } else if (element->peekModel() == unrelated_.get()) {
+            key << " in the unrelated model";
         } else {
-            key << (element->peekModel() == unrelated_.get() ? " in the unrelated model"
-                                                             : " of no model");
+            // A dropped model lives on while a transaction or a kept handle holds it.
+            key << (element->peekModel() ? " in a dropped model" : " of no model");
         }
         if (!element->isProxy() && !element) key << " (destroyed)";
         return key.str();
+    }
+
+    /// What tells one object from another: a proxy is its model's one proxy of that class and id.
+    std::string identityOf(ModelElement const& element) const {
+        if (element.isEmpty() || element->isProxy()) return keyOf(element);
+        std::ostringstream identity;
+        identity << keyOf(element) << '@' << static_cast<void const*>(element.get());
+        return identity.str();
     }
 
     void note(std::string line) {
@@ -196,9 +312,11 @@ private:
         return found;
     }
 
-    std::optional<Live> pickLive(meta::Type const& type) {
+    std::optional<Live> pickLive(meta::Type const& type,
+                                 std::optional<std::size_t> in = std::nullopt) {
         std::vector<Live> fitting;
         for (auto& each : live()) {
+            if (in && each.slot != *in) continue;
             if (each.element->getMetaClass()->conformsTo(type)) fitting.push_back(std::move(each));
         }
         if (fitting.empty()) return std::nullopt;
@@ -250,66 +368,117 @@ private:
 
     void act(int depth) {
         auto const roll = below(100);
+        if (frozen_) {
+            // Mostly what a frozen model must stay the same through.
+            if (roll < 15) return depth == 0 ? dropOrMakeModel() : create(0);
+            if (roll < 35) return revive();
+            if (roll < 55) return read();
+            if (roll < 75) return resolveExplicitly();
+        }
         if (roll < 7 && depth < 3) return transact(depth);
-        if (roll < 19) return create(0);
-        if (roll < 27) return revive();
-        if (roll < 32) return destroy();
-        if (roll < 36) return depth == 0 ? dropOrMakeModel() : create(0);
+        if (roll < 17) return create(0);
+        if (roll < 25) return revive();
+        if (roll < 30) return destroy();
+        if (roll < 34) return depth == 0 ? dropOrMakeModel() : create(0);
+        if (roll < 38) return frozen_ ? read() : freeze(depth);
         if (roll < 50) return setSingleEnd();
-        if (roll < 72) return changeCollection();
-        if (roll < 85) return changeBasically();
-        if (roll < 96) return read();
+        if (roll < 68) return changeCollection();
+        if (roll < 80) return changeBasically();
+        if (roll < 90) return read();
+        if (roll < 95) return resolveExplicitly();
         return changeProxy();
     }
 
     void transact(int depth) {
         auto const before = snapshot();
         auto const looseBefore = loose_;
+        auto const mark = wentMark();
         auto const slot = any(liveSlots());
         bool const commit = chance(50);
         note("begin a transaction on model " + std::to_string(slot) + " at depth " +
              std::to_string(depth + 1));
         {
-            auto transaction = models_[slot]->beginTransaction(chance(50));
+            auto transaction = Model(models_[slot])->beginTransaction(chance(50));
             run(below(12), depth + 1);
             if (commit) transaction.commit();
             note(commit ? "commit" : "abandon");
         }
+        if (depth == 0) settle();
         if (commit || testing::Test::HasFailure()) return;
         loose_ = looseBefore;
-        expectSame(before, snapshot(), "abandoning the transaction");
+        auto const went = wentSince(mark);
+        expectSame(before, snapshot(), "abandoning the transaction", !went.slots.empty(), went);
     }
 
-    void create(Id id) {
+    /// An element of `type`, or of the class that `id` was made with.
+    void create(Id id, meta::Class type = {}) {
         auto const slot = any(liveSlots());
-        auto const& type = id ? known_.at(id) : any(classes_);
+        Model const model = models_[slot];  // an observer may drop it meanwhile
+        if (!type) type = id ? known_.at(id) : any(classes_);
         if (!id) id = ++lastId_;
         note("create " + zq::i18n::ustring_to_utf8(type->getName()) + "#" + std::to_string(id) +
              " in model " + std::to_string(slot));
-        auto const element = type->instantiateBuilder(models_[slot])->create(uuidOf(id));
+        auto const element = type->instantiateBuilder(model)->create(uuidOf(id));
+        // One whose model an observer dropped is gone already, and cannot name its constellation.
+        if (!element) return;
         known_.emplace(id, type);
         proxyIds_.emplace(id, element->getPersistentProxyId(true));
     }
 
     /// An element that is gone, or lives in another model, comes back with its uuid; now and then
-    /// while a model is frozen, which must stay as it is.
+    /// as a twin of another class, and now and then while a model is frozen, which must stay as it
+    /// is.
     void revive() {
         if (known_.empty()) return create(0);
         auto const id = std::next(known_.begin(), std::ptrdiff_t(below(known_.size())))->first;
+        meta::Class type = known_.at(id);
+        if (chance(15)) type = any(classes_);
         auto const frozen = any(liveSlots());
-        if (!chance(25)) return create(id);
-        auto const before = snapshot(frozen);
+        if (!chance(25)) return create(id, type);
+        auto const before = snapshot(frozen, true);
         {
             note("freeze model " + std::to_string(frozen));
             Model::Freezer const freezer(models_[frozen]);
+            Freezing const counted(freezes_[frozen]);
+            auto const mark = wentMark();
             try {
-                create(id);
+                create(id, type);
             } catch (foundation::core::except::IMsgIDException const& exception) {
                 note("  refused: " + exception.GetBaseMsgIDObj().key());
+            } catch (Refused const& exception) {
+                note("  refused: " + std::string(exception.what()));
             }
-            expectSame(before, snapshot(frozen), "a frozen model");
+            expectSameFrozen(before, snapshot(frozen, true), "a frozen model", wentSince(mark));
         }
         note("thaw model " + std::to_string(frozen));
+    }
+
+    /// Counts a freeze of a model for as long as it lives, so that no observer drops that model.
+    class Freezing {
+    public:
+        explicit Freezing(int& count) : count_(++count) {}
+        Freezing(Freezing const&) = delete;
+        Freezing& operator=(Freezing const&) = delete;
+        ~Freezing() { --count_; }
+
+    private:
+        int& count_;
+    };
+
+    /// Freezes a model for a few steps, which it must come through unchanged: reads, explicit
+    /// resolves, siblings that go, elements that return.
+    void freeze(int depth) {
+        auto const slot = any(liveSlots());
+        Model const model = models_[slot];
+        note("freeze model " + std::to_string(slot) + " for a while");
+        {
+            Model::Freezer const freezer(model);
+            Freezing const counted(freezes_[slot]);
+            frozen_ = Frozen{slot, snapshot(slot, true), wentMark()};
+            run(1 + below(10), depth);
+            frozen_.reset();
+        }
+        note("thaw model " + std::to_string(slot));
     }
 
     void destroy() {
@@ -324,15 +493,136 @@ private:
         found->element->destroy();
     }
 
+    /// The slots of models that may be dropped now: all but the first and the frozen ones.
+    std::vector<std::size_t> droppable() const {
+        std::vector<std::size_t> found;
+        for (std::size_t slot = 1; slot < slots; ++slot) {
+            if (models_[slot] && freezes_[slot] == 0) found.push_back(slot);
+        }
+        return found;
+    }
+
+    void drop(std::size_t slot) {
+        dropped_.push_back(slot);
+        models_[slot] = {};  // the model may go right here, or when a transaction or handle ends
+    }
+
+    void makeModel(std::size_t slot) {
+        models_[slot] = Model::create({}, constellation_);
+        auto const watch = std::make_shared<Watch>(*this, slot, models_[slot].get());
+        lives_[models_[slot].get()] = watch->life;
+        models_[slot]->setObserver(watch);
+    }
+
     void dropOrMakeModel() {
         auto const slot = 1 + below(slots - 1);
-        if (models_[slot]) {
-            note("drop model " + std::to_string(slot));
-            models_[slot] = {};
-        } else {
+        if (!models_[slot]) {
             note("make model " + std::to_string(slot));
-            models_[slot] = Model::create({}, constellation_);
+            return makeModel(slot);
         }
+        if (freezes_[slot] > 0) return;
+        note("drop model " + std::to_string(slot));
+        drop(slot);
+    }
+
+    // What the observers do.
+
+    void told(std::size_t slot, ModelElement const& element,
+              AbstractOwnedCollection const* collection) {
+        if (closing_ || calm_ || !wild_[slot] || testing::Test::HasFailure()) return;
+        auto const roll = below(100);
+        if (roll < 35) return keepAround(element, collection);
+        if (roll < 45) {
+            auto const candidates = droppable();
+            if (candidates.empty()) return;
+            auto const other = any(candidates);
+            note("  the observer of model " + std::to_string(slot) + " drops model " +
+                 std::to_string(other));
+            return drop(other);
+        }
+        if (roll < 53) {
+            note("  the observer of model " + std::to_string(slot) + " refuses");
+            throw Refused();
+        }
+    }
+
+    /// Keeps the element or the collection's owner, what it names, and the model of each.
+    void keepAround(ModelElement const& element, AbstractOwnedCollection const* collection) {
+        std::vector<ModelElement> seen;
+        auto const addEnds = [&](ModelElement const& each) {
+            if (each.isEmpty() || !ends_.contains(each->getMetaClass())) return;
+            seen.push_back(each);
+            auto const& ends = ends_.at(each->getMetaClass());
+            for (auto const& end : ends.singles) {
+                seen.push_back(singleValue(each, end, Tag::IN_MEMORY_ONLY));
+            }
+            for (auto const& property : ends.collections) {
+                for (auto& entry :
+                     collectionOf(each, property, Tag::IN_MEMORY_ONLY).getAllValuesAndProxies())
+                    seen.push_back(std::move(entry));
+            }
+        };
+        addEnds(element);
+        if (collection) {
+            if (auto const* owner = collection->getOwner()) seen.push_back(owner->This());
+            if (auto const* held = dynamic_cast<ReferenceCollection const*>(collection)) {
+                for (auto& entry : held->getAllValuesAndProxies()) seen.push_back(std::move(entry));
+            }
+        }
+        for (auto const& each : seen) {
+            if (each.isEmpty() || kept_.size() > 400) continue;
+            Kept kept{each, each->getModel(), std::nullopt, keyOf(each)};
+            if (auto const life = lives_.find(each->peekModel()); life != lives_.end()) {
+                kept.life = life->second;
+                if (life->second.expired() && kept.model) {
+                    fail("getModel() of " + kept.name +
+                         ", whose model is being destroyed, gives a handle that tests true");
+                }
+            }
+            kept_.push_back(std::move(kept));
+        }
+    }
+
+    /// A model is going: the far ends of its elements in the other models are noted, to be held
+    /// to waiting for them.
+    void going(Model::Impl const& model) {
+        if (closing_) return;
+        goneSinceSettled_ = true;
+        for (auto const& [id, type] : known_) {
+            auto const element = model.findElement(uuidOf(id));
+            if (!element) continue;
+            wentIds_.push_back(id);
+            auto const& ends = ends_.at(element->getMetaClass());
+            auto const visit = [&](meta::Property const& end, ModelElement const& target) {
+                auto const& farEnd = end->getOpposite();
+                if (target.isEmpty() || target->isProxy() || !target ||
+                    target->hasSameOwner(*element) || !slotOf(target) || isLoose(element, end) ||
+                    isLoose(target, farEnd))
+                    return;
+                bool const namesIt =
+                    farEnd->isMany()
+                        ? lists(collectionOf(target, farEnd, Tag::IN_MEMORY_ONLY), element)
+                        : singleValue(target, farEnd, Tag::IN_MEMORY_ONLY) == element;
+                if (namesIt)
+                    severed_.push_back(
+                        {target, farEnd, id, keyOf(target) + " " + nameOf(farEnd), keyOf(element)});
+            };
+            for (auto const& end : ends.singles) {
+                if (isTwoWayAcross(end)) visit(end, singleValue(element, end, Tag::IN_MEMORY_ONLY));
+            }
+            for (auto const& property : ends.collections) {
+                if (!isTwoWayAcross(property)) continue;
+                for (auto const& entry :
+                     collectionOf(element, property, Tag::IN_MEMORY_ONLY).getAllValuesAndProxies())
+                    visit(property, entry);
+            }
+        }
+    }
+
+    /// A relation with two ends that may lie in two models.
+    static bool isTwoWayAcross(meta::Property const& end) {
+        auto const& farEnd = end->getOpposite();
+        return farEnd && !end->isContainment() && !farEnd->isContainment();
     }
 
     void setSingleEnd() {
@@ -354,14 +644,15 @@ private:
     };
 
     /// Fetched without resolving, so that a refused change shows what the change itself did.
-    std::optional<Target> pickCollection(Tag tag = Tag::IN_MEMORY_ONLY) {
-        if (chance(20)) {
+    std::optional<Target> pickCollection(Tag tag = Tag::IN_MEMORY_ONLY,
+                                         std::optional<std::size_t> in = std::nullopt) {
+        if (!in && chance(20)) {
             auto const& extra = any(extras_);
             auto& collection = extra.collection();
             return Target{std::nullopt, collection.getCollectionProperty(), &collection,
                           extra.name};
         }
-        auto const found = pickLive(ModelElement::metaClass());
+        auto const found = pickLive(ModelElement::metaClass(), in);
         if (!found) return std::nullopt;
         auto const& collections = ends_.at(found->element->getMetaClass()).collections;
         if (collections.empty()) return std::nullopt;
@@ -543,6 +834,64 @@ private:
         }
     }
 
+    /// `resolveAll`, `resolveLocal` or `replaceProxy`, called on a collection; while a model is
+    /// frozen, mostly on one of its own. A frozen model refuses each that would put an element in
+    /// a proxy's place, before anything changes.
+    void resolveExplicitly() {
+        auto const target =
+            pickCollection(Tag::IN_MEMORY_ONLY,
+                           frozen_ && chance(70) ? frozen_->slot : std::optional<std::size_t>());
+        if (!target) return;
+        auto& collection = *target->collection;
+        bool const isFrozen = target->owner && freezes_[target->owner->slot] > 0;
+        auto const entries = collection.getAllValuesAndProxies();
+        // Which proxies have an element that may take their place, as the collection sees it.
+        std::vector<std::size_t> proxies;
+        bool anyResolves = false, anyLocalResolves = false;
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            if (entries[index].isEmpty() || !entries[index]->isProxy()) continue;
+            proxies.push_back(index);
+            if (collection.resolveProxy(entries[index]).isEmpty()) continue;
+            anyResolves = true;
+            anyLocalResolves = anyLocalResolves || entries[index]->getProxyId()->isLocal();
+        }
+        auto const roll = below(100);
+        std::string what;
+        bool mustRefuse = false;
+        std::function<void()> resolve;
+        if (roll < 40 || (roll >= 70 && proxies.empty())) {
+            what = "resolveAll";
+            mustRefuse = anyResolves;
+            resolve = [&] { collection.resolveAll(); };
+        } else if (roll < 70) {
+            what = "resolveLocal";
+            mustRefuse = anyLocalResolves;
+            resolve = [&] { collection.resolveLocal(); };
+        } else {
+            auto const index = any(proxies);
+            auto const back = returned(entries[index]);
+            auto const element =
+                !back.empty() && chance(80) ? any(back) : offer(collection.getCollectionType());
+            what = "replaceProxy " + keyOf(entries[index]) + " at " + std::to_string(index) +
+                   " by " + keyOf(element);
+            mustRefuse = !element.isEmpty() && collection.standsFor(entries[index], element);
+            resolve = [&, index, element] { collection.replaceProxy(element, index); };
+        }
+        mustRefuse = mustRefuse && isFrozen;
+        note(target->name + " " + what + (isFrozen ? " (frozen)" : ""));
+        try {
+            resolve();
+        } catch (foundation::core::except::IMsgIDException const& exception) {
+            auto const key = exception.GetBaseMsgIDObj().key();
+            if (mustRefuse && key != "CannotModifyFrozenModel") {
+                fail(target->name + " " + what + " on a frozen model refused with " + key +
+                     " in place of CannotModifyFrozenModel");
+            }
+            throw;
+        }
+        if (mustRefuse) fail(target->name + " " + what + " on a frozen model was not refused");
+    }
+
     /// A proxy refuses every change, also through reflection.
     void changeProxy() {
         std::erase_if(proxies_, [](auto const& proxy) { return !proxy; });
@@ -564,34 +913,40 @@ private:
 
     // The checks.
 
-    std::string listing(ReferenceCollection const& collection) const {
+    std::string listing(ReferenceCollection const& collection, bool identities = false) const {
         std::vector<std::string> keys;
-        for (auto const& entry : collection.getAllValuesAndProxies()) keys.push_back(keyOf(entry));
+        for (auto const& entry : collection.getAllValuesAndProxies())
+            keys.push_back(identities ? identityOf(entry) : keyOf(entry));
         if (!collection.getGenericInterface()->isSequenceInterface()) std::ranges::sort(keys);
         std::string joined;
         for (auto const& key : keys) joined += key + "; ";
         return joined;
     }
 
-    /// What the models hold, read without resolving anything: all of them, or one.
-    Snapshot snapshot(std::optional<std::size_t> only = std::nullopt) const {
+    /// What the models hold, read without resolving anything: all of them, or one. With
+    /// `identities`, each value names the very object that is stored.
+    Snapshot snapshot(std::optional<std::size_t> only = std::nullopt,
+                      bool identities = false) const {
         Snapshot taken;
+        auto const name = [&](ModelElement const& element) {
+            return identities ? identityOf(element) : keyOf(element);
+        };
         for (auto const& [slot, id, element] : live()) {
             if (only && slot != *only) continue;
             auto const key = keyOf(element);
             taken[key] = "there";
             if (auto const& container = element->container()) {
                 taken[key + ", container"] =
-                    keyOf(container) + " " + nameOf(element->containmentFeature());
+                    name(container) + " " + nameOf(element->containmentFeature());
             }
             auto const& ends = ends_.at(element->getMetaClass());
             for (auto const& end : ends.singles) {
                 taken[key + ", " + nameOf(end)] =
-                    keyOf(singleValue(element, end, Tag::IN_MEMORY_ONLY));
+                    name(singleValue(element, end, Tag::IN_MEMORY_ONLY));
             }
             for (auto const& property : ends.collections) {
                 taken[key + ", " + nameOf(property)] =
-                    listing(collectionOf(element, property, Tag::IN_MEMORY_ONLY));
+                    listing(collectionOf(element, property, Tag::IN_MEMORY_ONLY), identities);
             }
         }
         if (only) return taken;
@@ -605,17 +960,75 @@ private:
         return taken;
     }
 
+    /// Where the drops and the elements that went stood when some steps began.
+    std::pair<std::size_t, std::size_t> wentMark() const {
+        return {dropped_.size(), wentIds_.size()};
+    }
+    Went wentSince(std::pair<std::size_t, std::size_t> mark) const {
+        return {{dropped_.begin() + std::ptrdiff_t(mark.first), dropped_.end()},
+                {wentIds_.begin() + std::ptrdiff_t(mark.second), wentIds_.end()}};
+    }
+
+    /// Where an element of one of these models stood, and its own entries: all gone with it.
+    static bool isOfDropped(std::string const& key, std::set<std::size_t> const& dropped) {
+        auto const element = key.substr(0, key.find(", "));
+        return std::ranges::any_of(dropped, [&](std::size_t slot) {
+            return element.ends_with(" in model " + std::to_string(slot));
+        });
+    }
+
     /// A refused step may still have read, and a read puts a proxy's element in its place or
     /// forgets a dead element of another model at a single end. Neither is a change, so with
     /// `asRead` a value is compared by the elements that it names, whatever their state.
     static bool isSameRead(std::string const& was, std::string const& is) {
-        static std::regex const state(R"( \(proxy\)| in model \d+)");
+        static std::regex const state(R"( \(proxy\)| in model \d+| in a dropped model)");
         return std::regex_replace(was, state, "") == std::regex_replace(is, state, "") ||
                (is == "none" && was.ends_with(" of no model (destroyed)"));
     }
 
-    void expectSame(Snapshot const& before, Snapshot const& after, std::string const& what,
-                    bool asRead = false) {
+    /// The number in an element's key, and the names of the entries of a value, with no state.
+    static Id idIn(std::string const& key) {
+        auto const at = key.find('#');
+        return at == std::string::npos ? 0 : std::strtoull(key.c_str() + at + 1, nullptr, 10);
+    }
+    static std::multiset<std::string> namesIn(std::string const& value) {
+        static std::regex const state(
+            R"( \(proxy\)| in model \d+| in a dropped model| of no model( \(destroyed\))?)");
+        std::multiset<std::string> names;
+        if (value == "none") return names;
+        auto const plain = std::regex_replace(value, state, "");
+        for (std::size_t from = 0; from < plain.size();) {
+            auto to = plain.find("; ", from);
+            if (to == std::string::npos) to = plain.size();
+            if (to > from) names.insert(plain.substr(from, to - from));
+            from = to + 2;
+        }
+        return names;
+    }
+
+    /// What a model that went leaves is no change either: its elements give way to proxies, or to
+    /// dead handles while the holder is frozen, and their twins elsewhere take over their links.
+    /// So every element named before is still named, and what is new is of an element that went,
+    /// or held by a twin of one.
+    static bool isLeftByGoing(std::string const& key, std::string const& was, std::string const& is,
+                              Went const& went) {
+        if (went.ids.empty()) return false;
+        auto rest = namesIn(is);
+        for (auto const& name : namesIn(was)) {
+            auto const at = rest.find(name);
+            if (at == rest.end()) return false;
+            rest.erase(at);
+        }
+        return went.ids.contains(idIn(key)) || std::ranges::all_of(rest, [&](auto const& name) {
+                   return went.ids.contains(idIn(name));
+               });
+    }
+
+    /// What the elements of the models that went held is not asked for any more.
+    void expectSame(Snapshot before, Snapshot const& after, std::string const& what,
+                    bool asRead = false, Went const& went = {}) {
+        std::erase_if(before,
+                      [&](auto const& entry) { return isOfDropped(entry.first, went.slots); });
         std::ostringstream differences;
         std::size_t count = 0;
         auto const differ = [&](std::string const& key, std::string const* was,
@@ -627,13 +1040,45 @@ private:
         for (auto const& [key, value] : before) {
             auto const at = after.find(key);
             if (at == after.end() ||
-                (at->second != value && !(asRead && isSameRead(value, at->second))))
+                (at->second != value && !(asRead && (isSameRead(value, at->second) ||
+                                                     isLeftByGoing(key, value, at->second, went)))))
                 differ(key, &value, at == after.end() ? nullptr : &at->second);
         }
         for (auto const& [key, value] : after) {
             if (!before.contains(key)) differ(key, nullptr, &value);
         }
         if (count > 0) fail(what + " changed the models:" + differences.str());
+    }
+
+    /// A frozen model holds the very objects that it held. Only an element of a model that went
+    /// meanwhile may have given way to its proxy, or be held dead: the entries are then compared
+    /// by what they name, in any order.
+    void expectSameFrozen(Snapshot const& before, Snapshot const& after, std::string const& what,
+                          Went const& went) {
+        if (went.slots.empty() || before == after) return expectSame(before, after, what);
+        std::string slots;
+        for (auto const slot : went.slots)
+            slots += (slots.empty() ? "" : "|") + std::to_string(slot);
+        std::regex const wentFrom(R"(( in model ()" + slots + R"()@0x[0-9a-f]+)|( \(proxy\)))");
+        static std::regex const gone(
+            R"(( of no model( \(destroyed\))?| in a dropped model)@0x[0-9a-f]+|( \(proxy\)))");
+        auto const canonical = [](std::string const& value, std::regex const& state) {
+            std::vector<std::string> entries;
+            std::istringstream split(std::regex_replace(value, state, " (went)"));
+            for (std::string entry; std::getline(split, entry, ';');) {
+                if (auto const first = entry.find_first_not_of(' '); first != std::string::npos)
+                    entries.push_back(entry.substr(first));
+            }
+            std::ranges::sort(entries);
+            std::string joined;
+            for (auto const& entry : entries) joined += entry + "; ";
+            return joined;
+        };
+        Snapshot was, is;
+        for (auto const& [key, value] : before)
+            was[key] = canonical(canonical(value, wentFrom), gone);
+        for (auto const& [key, value] : after) is[key] = canonical(value, gone);
+        expectSame(was, is, what);
     }
 
     static bool isUniqueSequence(ReferenceCollection const& collection) {
@@ -645,6 +1090,18 @@ private:
     static bool lists(ReferenceCollection const& collection, ModelElement const& element) {
         return std::ranges::any_of(collection.getAllValuesAndProxies(),
                                    [&](auto const& entry) { return entry.get() == element.get(); });
+    }
+
+    /// Whether the holder's collection has a proxy for the element.
+    static bool waitsFor(ModelElement const& holder, meta::Property const& end,
+                         ModelElement const& element) {
+        return std::ranges::any_of(
+            collectionOf(holder, end, Tag::IN_MEMORY_ONLY).getAllValuesAndProxies(),
+            [&](auto const& entry) {
+                return !entry.isEmpty() && entry->isProxy() &&
+                       entry->getUuid() == element->getUuid() &&
+                       entry->getMetaClass() == element->getMetaClass();
+            });
     }
 
     /// An element of that uuid and class in a model of the constellation.
@@ -680,7 +1137,10 @@ private:
         for (auto const& entry : collection.getAllValuesAndProxies()) {
             if (entry.isEmpty() || entry->isProxy()) continue;
             if (!entry) {
-                if (isExclusive(property)) fail(name + " lists the destroyed " + keyOf(entry));
+                // A frozen model keeps a dead element of another model until it thaws.
+                bool const kept = isFrozen(owner.element) && !entry->hasSameOwner(*owner.element);
+                if (isExclusive(property) && !kept)
+                    fail(name + " lists the destroyed " + keyOf(entry));
                 continue;
             }
             if (property->isContainment() && !entry->isContainedBy(owner.element.get(), property)) {
@@ -706,7 +1166,7 @@ private:
         if (value.isEmpty() || !farEnd) return;
         if (value->isProxy()) {
             auto const back = returned(value);
-            if (back.empty()) return;
+            if (back.empty() || isFrozen(owner.element)) return;  // a frozen one reads it as it is
             // A proxy may wait for a read to resolve; once read, both ends agree.
             value = singleValue(owner.element, end, Tag::PUBLIC_ACCESS);
             if (value.isEmpty()) return;
@@ -723,10 +1183,13 @@ private:
             if (value->isProxy()) return;
         }
         if (!value) {
-            if (!isLoose(value, farEnd)) fail(name + " is the destroyed " + keyOf(value));
+            bool const kept = isFrozen(owner.element) && !value->hasSameOwner(*owner.element);
+            if (!isLoose(value, farEnd) && !kept) fail(name + " is the destroyed " + keyOf(value));
             return;
         }
+        // A frozen holder keeps its proxy for an element that has returned and holds it.
         if (!isLoose(value, farEnd) &&
+            !(isFrozen(value) && waitsFor(value, farEnd, owner.element)) &&
             !lists(collectionOf(value, farEnd, Tag::IN_MEMORY_ONLY), owner.element)) {
             fail(name + " is " + keyOf(value) + ", whose " + nameOf(farEnd) + " does not list it");
         }
@@ -784,6 +1247,81 @@ private:
         }
     }
 
+    bool isFrozen(ModelElement const& element) const {
+        auto const slot = slotOf(element);
+        return slot && freezes_[*slot] > 0;
+    }
+
+    /// After a step with no transaction open: the observers let go of what they kept, so that
+    /// the models dropped meanwhile go, and then the far ends of those that went are checked.
+    void settle() {
+        calm_ = true;
+        for (auto const& kept : kept_) {
+            if (kept.life && kept.life->expired() && kept.model) {
+                fail("the handle to the model of " + kept.name +
+                     " that an observer took as the model was being destroyed tests true");
+            }
+        }
+        kept_.clear();
+        calm_ = false;
+        if (!goneSinceSettled_ || testing::Test::HasFailure()) return;
+        try {
+            checkSevered();
+            checkNoDeadEnds();
+        } catch (std::exception const& exception) {
+            fail("reading the models after one went raised: " + std::string(exception.what()));
+        }
+        goneSinceSettled_ = !severed_.empty();
+    }
+
+    /// What a public getter reads at an end.
+    std::vector<ModelElement> readPublicly(ModelElement const& holder, meta::Property const& end) {
+        if (end->isMany()) {
+            return collectionOf(holder, end, Tag::PUBLIC_ACCESS).getAllValuesAndProxies();
+        }
+        return {singleValue(holder, end, Tag::PUBLIC_ACCESS)};
+    }
+
+    /// Each far end of an element of a model that went waits for it by a proxy, or holds an
+    /// element of its uuid that is back. A frozen holder is held to it once it has thawed.
+    void checkSevered() {
+        std::erase_if(severed_, [&](Severed const& link) {
+            if (!link.holder || !slotOf(link.holder) || isLoose(link.holder, link.end)) return true;
+            if (isFrozen(link.holder)) return false;
+            auto const read = readPublicly(link.holder, link.end);
+            bool const waits = std::ranges::any_of(read, [&](ModelElement const& entry) {
+                return !entry.isEmpty() && idOf(entry) == link.lost && (entry->isProxy() || entry);
+            });
+            if (!waits) {
+                std::string listed;
+                for (auto const& entry : read) listed += keyOf(entry) + "; ";
+                fail(link.name + " named " + link.what + ", whose model went, and now reads " +
+                     listed);
+            }
+            return true;
+        });
+    }
+
+    /// No end of a relation with two ends reads a dead element of another model.
+    void checkNoDeadEnds() {
+        for (auto const& owner : live()) {
+            if (isFrozen(owner.element)) continue;
+            auto const& ends = ends_.at(owner.element->getMetaClass());
+            auto const visit = [&](meta::Property const& end) {
+                if (!isTwoWayAcross(end) || isLoose(owner.element, end)) return;
+                for (auto const& entry : readPublicly(owner.element, end)) {
+                    if (!entry.isEmpty() && !entry->isProxy() && !entry &&
+                        !entry->hasSameOwner(*owner.element)) {
+                        fail(keyOf(owner.element) + " " + nameOf(end) + " reads the dead " +
+                             keyOf(entry) + " of another model");
+                    }
+                }
+            };
+            for (auto const& end : ends.singles) visit(end);
+            for (auto const& property : ends.collections) visit(property);
+        }
+    }
+
     void checkAll() {
         for (auto const& owner : live()) {
             auto const& ends = ends_.at(owner.element->getMetaClass());
@@ -803,11 +1341,22 @@ private:
         for (auto const& extra : extras_) checkUnique(extra.collection(), extra.name);
     }
 
+    bool closing_ = false;  // first, so that it outlasts the models whose observers ask for it
+    bool calm_ = false;     // while the net itself lets go of handles, the observers do nothing
     std::vector<meta::Class> const classes_ = support::concreteClasses();
     std::unordered_map<meta::Class, Ends> ends_;
     std::mt19937 random_;
     ModelConstellation const constellation_ = ModelConstellation::create();
     std::array<Model, slots> models_;
+    std::array<bool, slots> wild_{};
+    std::array<int, slots> freezes_{};  // the freezes that the net holds, by slot
+    std::vector<std::size_t> dropped_;  // the slot of each model dropped, in turn
+    std::vector<Id> wentIds_;           // the elements of each model that went, in turn
+    std::unordered_map<Model::Impl const*, std::weak_ptr<Life>> lives_;
+    std::optional<Frozen> frozen_;
+    std::vector<Kept> kept_;
+    std::vector<Severed> severed_;
+    bool goneSinceSettled_ = false;
     Model const unrelated_ = Model::create();
     std::vector<Extra> extras_;
     std::map<Id, meta::Class> known_;  // every element made, by number, and its class
@@ -827,5 +1376,44 @@ TEST_P(Constellation, RandomWorkAcrossModelsKeepsBothEndsAndEveryChangeAllOrNoth
 }
 
 INSTANTIATE_TEST_SUITE_P(Abuse, Constellation, testing::Range(0U, random_work::seeds(10)));
+
+// One line stays. In each generation a connector of a new sibling links to it and the sibling goes;
+// the connector returns in another new sibling, lets go of the line, and that sibling goes too.
+// What the line's model keeps is then what it held before: nothing of those generations may pile
+// up.
+TEST(ConstellationHistory, WhatAModelKeepsDoesNotGrowWithGenerationsOfSiblings) {
+    auto const constellation = ModelConstellation::create();
+    auto const home = Model::create({}, constellation);
+    auto const line = Line::create(home, {});
+    auto const generations = [&](int count) {
+        for (int generation = 0; generation < count; ++generation) {
+            jxboost::uuids::uuid uuid;
+            {
+                auto const sibling = Model::create({}, constellation);
+                auto const connector = Connector::create(sibling, {});
+                uuid = connector->getUuid();
+                connector->setLine(line);
+            }
+            ASSERT_EQ(line->getConnectors().getAllValuesAndProxies().size(), 1U);
+            auto const sibling = Model::create({}, constellation);
+            auto const back = Connector::create(sibling, uuid);
+            ASSERT_EQ(back->getLine(), line);
+            back->setLine({});
+            ASSERT_TRUE(line->getConnectors().getAllValuesAndProxies().empty());
+        }
+    };
+    constexpr int count = 64;
+    generations(count);  // whatever the first uses of each road allocate once
+    auto const afterOnce = support::memory::liveAllocations;
+    generations(count);
+    auto const afterTwice = support::memory::liveAllocations;
+    generations(2 * count);
+    auto const afterFourTimes = support::memory::liveAllocations;
+    // Anything kept for each generation would add at least one allocation to every one of them.
+    EXPECT_LT(afterTwice - afterOnce, count / 4)
+        << "live allocations after each " << count << " generations: " << afterOnce << ", "
+        << afterTwice << ", " << afterFourTimes;
+    EXPECT_LT(afterFourTimes - afterTwice, count / 4);
+}
 
 }  // namespace

@@ -845,15 +845,21 @@ private:
         auto& collection = *target->collection;
         bool const isFrozen = target->owner && freezes_[target->owner->slot] > 0;
         auto const entries = collection.getAllValuesAndProxies();
-        // Which proxies have an element that may take their place, as the collection sees it.
+        bool const isSequence = collection.getGenericInterface()->isSequenceInterface();
+        auto const placeOf = [&](std::size_t index) {
+            return ProxyPlace(collection, isSequence ? index : ModelElement::Impl::NO_INDEX);
+        };
+        // Which proxies have an element that may take their place by each road.
         std::vector<std::size_t> proxies;
         bool anyResolves = false, anyLocalResolves = false;
         for (std::size_t index = 0; index < entries.size(); ++index) {
             if (entries[index].isEmpty() || !entries[index]->isProxy()) continue;
             proxies.push_back(index);
-            if (collection.resolveProxy(entries[index]).isEmpty()) continue;
-            anyResolves = true;
-            anyLocalResolves = anyLocalResolves || entries[index]->getProxyId()->isLocal();
+            auto const elementBy = [&](ProxyResolution::Road road) {
+                return ProxyResolution::elementFor(placeOf(index), entries[index], road);
+            };
+            anyResolves = anyResolves || elementBy(ProxyResolution::Road::All);
+            anyLocalResolves = anyLocalResolves || elementBy(ProxyResolution::Road::Local);
         }
         auto const roll = below(100);
         std::string what;
@@ -874,7 +880,9 @@ private:
                 !back.empty() && chance(80) ? any(back) : offer(collection.getCollectionType());
             what = "replaceProxy " + keyOf(entries[index]) + " at " + std::to_string(index) +
                    " by " + keyOf(element);
-            mustRefuse = !element.isEmpty() && collection.standsFor(entries[index], element);
+            mustRefuse = ProxyResolution::standsFor(placeOf(index), entries[index], element,
+                                                    ProxyResolution::Road::Replace) &&
+                         !collection.isHeldElsewhere(element, index);
             resolve = [&, index, element] { collection.replaceProxy(element, index); };
         }
         mustRefuse = mustRefuse && isFrozen;

@@ -11,9 +11,9 @@ namespace Tindrel::tables {
 
 /// Whether the type is one of this package or one of `namedTypes`.
 constexpr bool isKnown(TypeRef const& type) {
-    auto const* name = std::get_if<char16_t const*>(&type);
-    return !name ||
-           std::ranges::find(namedTypes, std::u16string_view(*name)) != std::end(namedTypes);
+    if (!std::holds_alternative<char16_t const*>(type)) return true;
+    std::u16string_view const name = std::get<char16_t const*>(type);
+    return std::ranges::find(namedTypes, name) != std::end(namedTypes);
 }
 
 /// Whether `std::from_chars` reads the whole text as a double, and gives the value that it says:
@@ -68,15 +68,16 @@ constexpr bool hasReadableDefault(PropertyRow const& row) {
     if (!row.defaultValue) return true;
     std::u16string_view const text = row.defaultValue;
     if (row.kind != StoredValue) return false;
-    if (auto const* type = std::get_if<Meta::Enum Meta::*>(&row.type)) {
+    if (std::holds_alternative<Meta::Enum Meta::*>(row.type)) {
+        auto const type = std::get<Meta::Enum Meta::*>(row.type);
         return std::ranges::any_of(literals, [&](LiteralRow const& literal) {
-            return literal.owner == *type && text == literal.name;
+            return literal.owner == type && text == literal.name;
         });
     }
-    auto const* name = std::get_if<char16_t const*>(&row.type);
-    if (!name) return false;
-    if (std::u16string_view(*name) == u"Real") return isDecimal(text);
-    if (std::u16string_view(*name) == u"Boolean") return text == u"true" || text == u"false";
+    if (!std::holds_alternative<char16_t const*>(row.type)) return false;
+    std::u16string_view const name = std::get<char16_t const*>(row.type);
+    if (name == u"Real") return isDecimal(text);
+    if (name == u"Boolean") return text == u"true" || text == u"false";
     return false;
 }
 

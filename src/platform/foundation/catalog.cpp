@@ -37,9 +37,15 @@ constexpr Entry frameworkTexts[] = {
     {"CollectionChangedWhileWalked",
      "The collection changed while it was being walked. To change a collection in a loop, walk a "
      "copy of it."},
+    {"CannotMarshalProperty",
+     "The host hands a {1} over by itself, not as an array, so the property {0} needs a getter "
+     "and a setter of its own rather than its type's marshaler."},
     {"DuplicateUuid", "The model already has an element with the uuid {0}."},
     {"ElementNoLongerValid", "The {0} has been destroyed, or its model is gone."},
     {"EmptyHandle", "The handle is empty: it refers to no element."},
+    {"MissingMetaobject",
+     "The metapackage declares a handle after {0} that nothing fills: each handle needs a row of "
+     "its own in the tables."},
     {"NoOldValue", "No old value of the property {0} has been kept."},
     {"UnknownMember", "The class {0} has no member {1} that can be used this way."},
     {"UntypedValue", "The value has no type, so it cannot be converted to or from one."},

@@ -83,12 +83,20 @@ struct CollectionChangedWhileWalked : Message {
 struct DuplicateUuid : Message {
     explicit DuplicateUuid(std::string const& uuid) : Message("DuplicateUuid", uuid) {}
 };
+struct CannotMarshalProperty : Message {
+    CannotMarshalProperty(std::u16string const& path, std::string const& hostType)
+        : Message("CannotMarshalProperty", path, hostType) {}
+};
 struct ElementNoLongerValid : Message {
     explicit ElementNoLongerValid(std::u16string const& type)
         : Message("ElementNoLongerValid", type) {}
 };
 struct EmptyHandle : Message {
     EmptyHandle() : Message("EmptyHandle") {}
+};
+struct MissingMetaobject : Message {
+    explicit MissingMetaobject(std::u16string const& previous)
+        : Message("MissingMetaobject", previous) {}
 };
 struct NoOldValue : Message {
     explicit NoOldValue(std::u16string const& path) : Message("NoOldValue", path) {}

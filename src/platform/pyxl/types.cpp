@@ -41,6 +41,10 @@ Conversions& conversions() {
 
 }  // namespace
 
+bool types::holdsItself(std::string_view type) noexcept {
+    return type == doubleScalar || type == logicalScalar || type == int32Scalar;
+}
+
 std::string_view types::withoutScalar(std::string_view type) noexcept {
     if (type.ends_with(scalarSuffix)) type.remove_suffix(scalarSuffix.size());
     return type;

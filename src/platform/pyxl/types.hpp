@@ -24,6 +24,9 @@ inline constexpr std::string_view scalarSuffix = " scalar";
 /// A conversion to "C property" is preferred to one to "C" when a property is written.
 inline constexpr std::string_view propertySuffix = " property";
 
+/// Whether a value of the type travels in a call's word itself, not as the address of an array.
+bool holdsItself(std::string_view type) noexcept;
+
 /// The type without a trailing " scalar".
 std::string_view withoutScalar(std::string_view type) noexcept;
 

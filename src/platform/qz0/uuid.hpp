@@ -32,6 +32,20 @@ struct QZ0Hasher<jxboost::uuids::uuid> {
 
 using UuidHasher = services::hashers::QZ0Hasher<jxboost::uuids::uuid>;
 
+/// Whether the text is a uuid in the 8-4-4-4-12 form of hexadecimal digits, in either case: the
+/// one form that `tryParseUuid` reads.
+constexpr bool isUuidText(std::string_view text) noexcept {
+    if (text.size() != 36) return false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        char const c = text[at];
+        bool const dashIsDue = at == 8 || at == 13 || at == 18 || at == 23;
+        bool const isHex =
+            (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        if (dashIsDue ? c != '-' : !isHex) return false;
+    }
+    return true;
+}
+
 /// The canonical lower-case 8-4-4-4-12 form.
 std::string uuidToText(jxboost::uuids::uuid const& uuid);
 /// Reads that form, in either case. None for any other text.

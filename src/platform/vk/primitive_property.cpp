@@ -1,6 +1,8 @@
 #include <platform/vk/primitive_property.hpp>
 
+#include <platform/pyxl/types.hpp>
 #include <platform/qz0/meta/typed_element.hpp>
+#include <platform/qz0/report.hpp>
 #include <platform/vk/elements.hpp>
 #include <platform/vk/marshaler_registry.hpp>
 
@@ -15,6 +17,8 @@ PrimitiveProperty::PrimitiveProperty(std::string_view name,
     : PropertyImplBase(name, attributes, ""),
       property_(std::move(property)),
       marshaler_(MetaMarshalerRegistry::getInstance().getPropertyMarshaler(property_->getType())) {
+    if (auto const form = marshaler_->getClassName(); pyxl::types::holdsItself(form))
+        reportException(qz0::messages::CannotMarshalProperty(property_->getQualifiedName(), form));
     marshaler_->initializeDependencies();
 }
 

@@ -11,7 +11,9 @@ namespace qz::zero::vk {
 /// without a valid element raises "InvalidHandle".
 class PrimitiveProperty final : public pyxl::factory::impl::PropertyImplBase {
 public:
-    /// Raises "CannotCastIncompatibleTypes" when the property's type has no marshaler.
+    /// Raises "CannotCastIncompatibleTypes" when the property's type has no marshaler, and
+    /// "CannotMarshalProperty" when the host hands its values over by themselves, as a number or
+    /// a truth value, which only a getter and a setter of their own can take.
     PrimitiveProperty(std::string_view name, pyxl::factory::PropertyAttributes attributes,
                       meta::Property property);
 

@@ -3,11 +3,12 @@
 #include <platform/foundation/unicode.hpp>
 #include <platform/plexary/metapackage.hpp>
 #include <platform/qz0/report.hpp>
-#include <tindrel/metamodel/tables.hpp>
+#include <tindrel/metamodel/row_rules.hpp>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -67,6 +68,32 @@ constexpr bool refuseSharedUuid() {
     return false;
 }
 
+template <auto metaobject>
+constexpr bool refuseMalformedUuid() {
+    static_assert(metaobject == nullptr,
+                  "The uuid of this metaobject is not 36 characters long in the form 8-4-4-4-12 "
+                  "of hexadecimal digits.");
+    return false;
+}
+
+template <auto metaobject>
+constexpr bool refuseUnknownType() {
+    static_assert(metaobject == nullptr,
+                  "The type of this metaobject is a name that no type has here: name a type of "
+                  "this package by its handle, or one of `namedTypes` in tables.hpp.");
+    return false;
+}
+
+template <auto property>
+constexpr bool refuseUnreadableDefault() {
+    static_assert(property == nullptr,
+                  "The default text of this property does not read as a value of its type: a "
+                  "number as `isDecimal` in row_rules.hpp reads it (`2.5`, not `2.5f` or `2,5`), "
+                  "`true` or `false`, or the name of a literal of its enumeration. Other types, "
+                  "and properties that are not stored values, take none.");
+    return false;
+}
+
 /// Whether the class `type` is `ancestor` or inherits from it.
 constexpr bool conforms(Meta::Class Meta::*type, Meta::Class Meta::*ancestor) {
     for (; type; type = superclassOf(type)) {
@@ -89,14 +116,15 @@ constexpr std::int32_t indexedOf(Meta::Class Meta::*type, bool inherited) {
 
 constexpr std::size_t none = std::size(properties);
 
-/// An earlier row whose property is an indexed one of the same class, or of a superclass or a
-/// subclass, and has the same index; `none` if there is none.
+/// A row whose property is an indexed one of a superclass, or an earlier one of the same class,
+/// and has the same index; `none` if there is none. So of a superclass's property and a
+/// subclass's that take one index, it is the subclass's that is refused.
 constexpr std::size_t sharingIndexWith(std::size_t at) {
     auto const& row = properties[at];
-    for (std::size_t earlier = 0; isIndexed(row) && earlier < at; ++earlier) {
-        auto const& other = properties[earlier];
-        bool const related = conforms(row.owner, other.owner) || conforms(other.owner, row.owner);
-        if (related && isIndexed(other) && other.index == row.index) return earlier;
+    for (std::size_t other = 0; isIndexed(row) && other < std::size(properties); ++other) {
+        auto const& kept = properties[other];
+        bool const keeps = kept.owner == row.owner ? other < at : conforms(row.owner, kept.owner);
+        if (keeps && isIndexed(kept) && kept.index == row.index) return other;
     }
     return none;
 }
@@ -106,6 +134,34 @@ constexpr bool isInRange(PropertyRow const& row) {
     auto const all = indexedOf(row.owner, true);
     return row.index > all - indexedOf(row.owner, false) && row.index <= all;
 }
+
+template <auto const& rows, std::size_t at>
+constexpr bool hasKnownType() {
+    if constexpr (!isKnown(rows[at].type)) return refuseUnknownType<rows[at].handle>();
+    return true;
+}
+
+template <auto const& rows, std::size_t... at>
+constexpr bool haveKnownTypes(std::index_sequence<at...>) {
+    return (hasKnownType<rows, at>() && ...);
+}
+static_assert(haveKnownTypes<properties>(std::make_index_sequence<std::size(properties)>()));
+static_assert(haveKnownTypes<operations>(std::make_index_sequence<std::size(operations)>()));
+static_assert(haveKnownTypes<arguments>(std::make_index_sequence<std::size(arguments)>()));
+
+template <std::size_t at>
+constexpr bool hasReadableDefaultAt() {
+    if constexpr (!hasReadableDefault(properties[at])) {
+        return refuseUnreadableDefault<properties[at].handle>();
+    }
+    return true;
+}
+
+template <std::size_t... at>
+constexpr bool haveReadableDefaults(std::index_sequence<at...>) {
+    return (hasReadableDefaultAt<at>() && ...);
+}
+static_assert(haveReadableDefaults(std::make_index_sequence<std::size(properties)>()));
 
 template <std::size_t at>
 constexpr bool isNumberedInTurn() {
@@ -188,6 +244,18 @@ constexpr auto handleAt() {
     }
 }
 
+template <std::size_t at>
+constexpr bool hasUuidText() {
+    if constexpr (!isUuidText(uuids[at].first)) return refuseMalformedUuid<handleAt<at>()>();
+    return true;
+}
+
+template <std::size_t... at>
+constexpr bool haveUuidTexts(std::index_sequence<at...>) {
+    return (hasUuidText<at>() && ...);
+}
+static_assert(haveUuidTexts(std::make_index_sequence<uuids.size()>()));
+
 // A template, so that the refusal is instantiated only when it is reached.
 template <std::size_t first = sharedUuid().first, std::size_t second = sharedUuid().second>
 constexpr bool haveUuidsOfTheirOwn() {
@@ -220,11 +288,25 @@ Value initialValueOf(meta::Property const& property) {
 }
 
 static_assert(sizeof(Meta) == metaobjectCount * sizeof(ModelElement));
-constexpr std::size_t packages = 2;  // the root and "model", which have no rows
-static_assert(metaobjectCount == packages + std::size(classes) + std::size(properties) +
-                                     std::size(operations) + std::size(arguments) +
-                                     std::size(primitiveTypes) + std::size(enums) +
-                                     std::size(literals));
+
+/// Raises "MissingMetaobject" for the first handle that no row fills, naming the metaobject that
+/// is declared before it. The compiler cannot list a class's members, so this is found here, by
+/// the handles' addresses, and not where the tables are checked.
+void refuseHandlesWithoutRows(Meta const& meta) {
+    std::vector<ModelElement const*> byPosition(metaobjectCount);
+    auto const place = [&](ModelElement const& handle) {
+        auto const offset = reinterpret_cast<std::uintptr_t>(&handle) -
+                            reinterpret_cast<std::uintptr_t>(&meta.rootPackage);
+        byPosition.at(offset / sizeof(ModelElement)) = &handle;
+    };
+    place(meta.rootPackage);
+    place(meta.modelPackage);
+    forEachRow([&](auto const& row) { place(meta.*row.handle); });
+    auto const gap = std::ranges::find(byPosition, nullptr);
+    if (gap == byPosition.end()) return;
+    auto const before = meta::NamedElement::narrow(**std::prev(gap));
+    reportException(qz0::messages::MissingMetaobject(before->getQualifiedName()));
+}
 
 }  // namespace
 
@@ -264,6 +346,7 @@ void Meta::initialize() {
     rootPackage->getImportedPackageURIsMutable().assign({std::u16string(MetaPackagePlexary::uri)});
     instantiate_model(&registry);
     weave_model(&registry, &serializers);
+    refuseHandlesWithoutRows(*this);
     // Read once the types and their serializers are in place, for builders to answer.
     forEachRow([&](auto const& row) {
         if constexpr (std::is_same_v<std::decay_t<decltype(row)>, PropertyRow>) {

@@ -117,8 +117,8 @@ private:
 
 using Meta = MetaPackageDiagram_tindrel_model;
 
-/// The class holds its handles and nothing else, so that this is the number of metaobjects. The
-/// library checks it against the tables from which they are made.
+/// The class holds its handles and nothing else, so that this is the number of metaobjects.
+/// Start-up refuses a handle that no row of the tables fills.
 inline constexpr std::size_t metaobjectCount = sizeof(Meta) / sizeof(qz::zero::ModelElement);
 
 inline Meta const& metamodel() { return *Meta::getInstance(); }

@@ -9,9 +9,19 @@
 
 namespace Tindrel::tables {
 
-/// A type of this package, or the name of one that is already registered.
+/// A type of this package, or one of `namedTypes` by its name.
 using TypeRef = std::variant<Meta::Class Meta::*, Meta::Enum Meta::*, Meta::PrimitiveType Meta::*,
                              char16_t const*>;
+
+/// The types of other packages that a row may name: those that the registry holds before this
+/// package starts, and that have a typed value, a host form and samples in the tests. Another
+/// needs that work first.
+inline constexpr std::u16string_view namedTypes[] = {
+    u"Real",
+    u"Boolean",
+    u"diagram.geometry.Point",
+    u"diagram.geometry.Rect",
+};
 
 struct ClassRow {
     Meta::Class Meta::*handle;

@@ -16,6 +16,10 @@ TEST(Uuid, IsReadInEitherCaseAndWrittenInLowerCase) {
     EXPECT_EQ(parseUuid("01234567-89AB-cdef-0001-0203040506Ff"), uuid);
 }
 
+// The metapackage refuses to compile a row whose uuid this refuses.
+static_assert(isUuidText("01234567-89AB-cdef-0001-0203040506ff"));
+static_assert(!isUuidText("01234567-89ab-cdef-0001-0203040506f"));
+
 TEST(Uuid, AnyOtherTextIsRefused) {
     for (auto const* text : {
              "",

@@ -22,6 +22,23 @@ Array directions(std::vector<std::int32_t> values) {
 
 Value valueOf(Direction value) { return Value::create(metamodel().direction, value); }
 
+// A number or a truth value travels in the host's word itself, where a marshaler would put the
+// address of an array, so a class that declares one through its marshaler is refused.
+TEST(MarshaledProperty, IsRefusedForAValueThatTheHostHandsOverByItself) {
+    using qz::zero::vk::PrimitiveProperty;
+    using qz0::messages::CannotMarshalProperty;
+    auto const& meta = metamodel();
+    std::pair<qz::zero::meta::Property, CannotMarshalProperty> const cases[] = {
+        {meta.blockSideEdgeBuffer, {u"model.BlockSide.EdgeBuffer", "double scalar"}},
+        {meta.connectorIsMoveable, {u"model.Connector.IsMoveable", "logical scalar"}},
+    };
+    for (auto const& [property, refusal] : cases) {
+        EXPECT_THAT([&] { PrimitiveProperty("Value", {}, property); },
+                    support::RaisesMessage(refusal));
+    }
+    EXPECT_FALSE(support::raisedBy([&] { PrimitiveProperty("Rect", {}, meta.obstructionRect); }));
+}
+
 struct DirectionMarshaler : Linked {
     qz::zero::vk::ValueMarshaler const& marshaler = marshalerOf(metamodel().direction);
     Array const none = *omCreatePYXLEmpty(qz::zero::vk::internName("Tindrel.model.Direction"));

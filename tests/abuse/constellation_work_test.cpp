@@ -882,7 +882,8 @@ private:
                    " by " + keyOf(element);
             mustRefuse = ProxyResolution::standsFor(placeOf(index), entries[index], element,
                                                     ProxyResolution::Road::Replace) &&
-                         !collection.isHeldElsewhere(element, index);
+                         !collection.isHeldElsewhere(element, index) &&
+                         mayEnter(collection, element);
             resolve = [&, index, element] { collection.replaceProxy(element, index); };
         }
         mustRefuse = mustRefuse && isFrozen;
@@ -898,6 +899,16 @@ private:
             throw;
         }
         if (mustRefuse) fail(target->name + " " + what + " on a frozen model was not refused");
+    }
+
+    /// Whether the collection refuses the element for no other reason than a frozen model.
+    static bool mayEnter(ReferenceCollection const& collection, ModelElement const& element) {
+        try {
+            collection.checkCompatibleModel(element.get());
+            return true;
+        } catch (foundation::core::except::IMsgIDException const&) {
+            return false;
+        }
     }
 
     /// A proxy refuses every change, also through reflection.
@@ -1024,8 +1035,11 @@ private:
         auto rest = namesIn(is);
         for (auto const& name : namesIn(was)) {
             auto const at = rest.find(name);
-            if (at == rest.end()) return false;
-            rest.erase(at);
+            if (at != rest.end()) {
+                rest.erase(at);
+            } else if (!went.ids.contains(idIn(name))) {
+                return false;  // an element that went gives way to its proxy, which may be there
+            }
         }
         return went.ids.contains(idIn(key)) || std::ranges::all_of(rest, [&](auto const& name) {
                    return went.ids.contains(idIn(name));

@@ -32,7 +32,9 @@ ModelElement ModelConstellation::Impl::findElement(jxboost::uuids::uuid const& u
 void ModelConstellation::Impl::awaitReturn(jxboost::uuids::uuid const& lost,
                                            ModelElement const& holder, meta::Property const& end) {
     if (!end->getOpposite() || !holder) return;
-    auto& waiting = holder->peekModel()->waiting_;
+    auto& model = *holder->peekModel();
+    if (!model.getConstellation().get()) return;  // nothing would ever return to it
+    auto& waiting = model.waiting_;
     for (auto [known, last] = waiting.equal_range(lost); known != last; ++known) {
         if (known->second.holder == holder && known->second.end == end) return;
     }

@@ -402,6 +402,26 @@ TEST_F(OtherModels, EveryFarEndOfAModelThatGoesIsGivenItsProxy) {
     }
 }
 
+// A far end that a basic member filled at the element's end alone names another holder, or none:
+// it keeps what it names. One that holds the element takes the proxy itself, also where a twin is
+// at hand in its own frozen model, which the twin does not take over while it is frozen.
+TEST_F(OtherModels, AModelThatGoesGivesItsProxyOnlyToEndsThatHoldItsElements) {
+    auto const second = make<Connector>(), third = make<Connector>();
+    second->setLine(line);
+    farLine->getConnectorsMutable().basicAdd(second);
+    farLine->getConnectorsMutable().basicAdd(third);
+    auto const twin = again(model, farLine);
+    {
+        Model::Freezer const freezer(model);
+        far = {};
+        EXPECT_EQ(second->getLine(), line);
+        EXPECT_TRUE(third->getLine().isEmpty());
+        EXPECT_TRUE(standsFor(connector->getLine(), farLine));
+        EXPECT_FALSE(twin->hasConnectors());
+    }
+    EXPECT_THAT(line->getConnectors(), ElementsAre(second));
+}
+
 // While a model goes, an observer that is told of its twin's takeover drops a model that waits for
 // the same line, and keeps a handle of the model that goes.
 TEST_F(OtherModels, AnObserverMayDropAndKeepModelsWhileAModelGoes) {

@@ -215,8 +215,9 @@ public:
     virtual void basicRemove(ModelElement const& element) = 0;
     virtual void basicClear() = 0;
     virtual void basicCopyValues(ReferenceCollection const& other) = 0;
-    /// Despite its name, a step that writes: whether a proxy stands for `element` by the road
-    /// `FarEnd`, which then takes the proxy's place while the owner's model accepts changes.
+    /// Despite its name, a step that writes: puts `element` in the place of a proxy that stands
+    /// for it by the road `FarEnd`, and answers whether it did. It does not while the owner's
+    /// model refuses changes, nor where the collection already holds the element.
     virtual bool basicContainsProxyTo(ModelElement const& element) = 0;
 
     /// Null when the relation has one end only.

@@ -68,7 +68,9 @@ void ModelConstellation::Impl::restoreLinksTo(jxboost::uuids::uuid const& uuid) 
 
         auto const& farEnd = end->getOpposite();
         bool const isLinkedElsewhere = !farEnd->isMany() && element->hasPropertyValue(farEnd);
-        if (isLinkedElsewhere) continue;
+        // An older twin in a frozen model is not linked, and refuses nothing to the model that the
+        // element returns in: the link waits.
+        if (isLinkedElsewhere || !element->peekModel()->acceptsChanges()) continue;
 
         auto transaction = element->beginQuietChange();
         holder->inverseContainsProxyTo(element, end);

@@ -50,6 +50,11 @@ public:
     /// local, in the oldest model of the constellation that has one. Empty while there is none.
     /// What else an end asks of that element is `ProxyResolution`'s.
     ModelElement resolveProxy(ModelElement const& proxy) const;
+    /// The same, but the proxy itself while there is none.
+    ModelElement peekResolveProxy(ModelElement const& proxy) const {
+        auto element = resolveProxy(proxy);
+        return element ? element : proxy;
+    }
     /// The getters of sets resolve their proxies only while this is 0 or less.
     std::int32_t getResolutionHoldCount() const noexcept { return resolutionHolds_; }
 

@@ -61,9 +61,10 @@ public:
     virtual void inverseAdd(ModelElement const& other, meta::Property const& property);
     /// Takes `other` out of this end of a relation, without calling back.
     virtual void inverseRemove(ModelElement const& other, meta::Property const& property);
-    /// Despite its name, a step that writes: whether this end holds `other`, or a proxy that stands
-    /// for it by the road `FarEnd`, which `other` then takes the place of while the model accepts
-    /// changes. See `ProxyResolution`.
+    /// Despite its name, a step that writes: puts `other` in the place of a proxy at this end that
+    /// stands for it by the road `FarEnd`, as a collection's `basicContainsProxyTo` does, and
+    /// answers whether this end now holds it; a single end that holds it already answers true.
+    /// See `ProxyResolution`.
     virtual bool inverseContainsProxyTo(ModelElement const& other,
                                         meta::Property const& property) const;
     virtual void notifyDestroying();

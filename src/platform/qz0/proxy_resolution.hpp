@@ -26,15 +26,15 @@ struct ProxyPlace {
 /// in the oldest model of the constellation that has one; never for an element found by its uuid
 /// alone. Each road then asks some of the following of that element:
 ///
-/// | road     | callers                                   | contained | far end | unique | frozen |
-/// |----------|-------------------------------------------|-----------|---------|--------|---------|
-/// | Getter   | a set's getter                            | yes       | yes     | yes    | nothing
-/// | | Read     | reflection, a sequence's entry, a single end | yes    | yes     | yes    |
-/// nothing | | FarEnd   | the far end, which holds the owner or is about to | yes | no    | yes |
-/// nothing | | Entry    | a unique sequence telling its entries apart | yes     | no      | no | -
-/// | | All      | `resolveAll`                              | yes       | yes     | yes    | raises
-/// | | Local    | `resolveLocal`: local proxies only        | yes       | no      | yes    | raises
-/// | | Replace  | `replaceProxy`, a single end's setter     | no        | no      | no     | raises
+/// | road    | asked by                                   | contained | far end | unique | frozen |
+/// |---------|--------------------------------------------|-----------|---------|--------|---------|
+/// | Getter  | a set's getter                             | yes       | yes     | yes    | nothing
+/// | | Read    | reflection, a sequence's entry, single end | yes       | yes     | yes    |
+/// nothing | | FarEnd  | a far end that holds the owner or will     | yes       | no      | yes |
+/// nothing | | Entry   | a unique sequence, telling entries apart   | yes       | no      | no | -
+/// | | All     | `resolveAll`                               | yes       | yes     | yes    | raises
+/// | | Local   | `resolveLocal`, for local proxies only     | yes       | no      | yes    | raises
+/// | | Replace | `replaceProxy`, a single end's setter      | no        | no      | no     | raises
 /// |
 ///
 /// - Contained: in a collection that contains, only an element of the owner's model that the
@@ -68,8 +68,8 @@ public:
                       ModelElement const& element);
 
     /// The step: runs `put`, which puts an element in a proxy's place at `place` and answers
-    /// whether it did, if the owner's model takes the change by `road` now; answers false
-    /// otherwise.
+    /// whether it did, if the owner's model takes the change by `road` now. Otherwise a read
+    /// answers false and an explicit road raises, before anything changes.
     template <class Put>
     static bool put(ProxyPlace const& place, Road road, Put const& put) {
         return admits(place, road) && put();

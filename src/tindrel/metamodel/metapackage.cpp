@@ -295,8 +295,10 @@ static_assert(sizeof(Meta) == metaobjectCount * sizeof(ModelElement));
 void refuseHandlesWithoutRows(Meta const& meta) {
     std::vector<ModelElement const*> byPosition(metaobjectCount);
     auto const place = [&](ModelElement const& handle) {
-        auto const offset = reinterpret_cast<std::uintptr_t>(&handle) -
-                            reinterpret_cast<std::uintptr_t>(&meta.rootPackage);
+        // Counted from the object, which holds nothing but handles, so that a handle declared
+        // before the root package has a place too.
+        auto const offset =
+            reinterpret_cast<std::uintptr_t>(&handle) - reinterpret_cast<std::uintptr_t>(&meta);
         byPosition.at(offset / sizeof(ModelElement)) = &handle;
     };
     place(meta.rootPackage);
@@ -304,8 +306,11 @@ void refuseHandlesWithoutRows(Meta const& meta) {
     forEachRow([&](auto const& row) { place(meta.*row.handle); });
     auto const gap = std::ranges::find(byPosition, nullptr);
     if (gap == byPosition.end()) return;
-    auto const before = meta::NamedElement::narrow(**std::prev(gap));
-    reportException(qz0::messages::MissingMetaobject(before->getQualifiedName()));
+    auto const before = gap == byPosition.begin() ? meta::NamedElement()
+                                                  : meta::NamedElement::narrow(**std::prev(gap));
+    auto const name = before.isEmpty() ? std::u16string() : before->getQualifiedName();
+    reportException(
+        qz0::messages::MissingMetaobject(name.empty() ? u"the start of the metapackage" : name));
 }
 
 }  // namespace

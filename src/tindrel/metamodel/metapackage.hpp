@@ -20,8 +20,8 @@ public:
     /// A start-up that fails leaves nothing behind, and the next call tries again.
     static MetaPackageDiagram_tindrel_model const* getInstance();
 
-    /// The handle at a position below `metaobjectCount`, in the order in which they are declared
-    /// here. Raises "InvalidValue" for any other.
+    /// The handle at a position below `metaobjectCount`, in the order of the tables, which is that
+    /// of their declarations here. Raises "InvalidValue" for any other.
     qz::zero::ModelElement const& at(std::size_t position) const;
 
     // A member of a class is named by the class followed by its own name.

@@ -422,6 +422,21 @@ TEST_F(OtherModels, AModelThatGoesGivesItsProxyOnlyToEndsThatHoldItsElements) {
     EXPECT_THAT(line->getConnectors(), ElementsAre(second));
 }
 
+// An older twin in a frozen model is not linked to what waits for its uuid, and refuses nothing to
+// another model where an element of that uuid is made.
+TEST_F(OtherModels, AFrozenTwinRefusesNothingToAnotherModel) {
+    auto gone = sibling();
+    auto const lost = Connector::create(gone, {});
+    lost->setLine(farLine);
+    auto const twin = again(model, lost);
+    Model::Freezer const freezer(model);
+    gone = {};
+    auto const next = sibling();
+    auto const back = again(next, lost);
+    EXPECT_TRUE(back);
+    EXPECT_FALSE(twin->hasLine());
+}
+
 // While a model goes, an observer that is told of its twin's takeover drops a model that waits for
 // the same line, and keeps a handle of the model that goes.
 TEST_F(OtherModels, AnObserverMayDropAndKeepModelsWhileAModelGoes) {

@@ -404,8 +404,9 @@ void ElementSequence<T>::GenericSequence::genericRemove(ModelElement const& elem
         held.push_back(index);
     }
     if (held.size() == 1) return genericRemoveAt(held.front());
+    std::reverse(held.begin(), held.end());  // so that each removal leaves the others in place
     sequence.atomically([&] {
-        for (auto index = held.rbegin(); index != held.rend(); ++index) genericRemoveAt(*index);
+        for (auto const index : held) genericRemoveAt(index);
     });
 }
 

@@ -26,16 +26,15 @@ struct ProxyPlace {
 /// in the oldest model of the constellation that has one; never for an element found by its uuid
 /// alone. Each road then asks some of the following of that element:
 ///
-/// | road    | asked by                                   | contained | far end | unique | frozen |
-/// |---------|--------------------------------------------|-----------|---------|--------|---------|
-/// | Getter  | a set's getter                             | yes       | yes     | yes    | nothing
-/// | | Read    | reflection, a sequence's entry, single end | yes       | yes     | yes    |
-/// nothing | | FarEnd  | a far end that holds the owner or will     | yes       | no      | yes |
-/// nothing | | Entry   | a unique sequence, telling entries apart   | yes       | no      | no | -
-/// | | All     | `resolveAll`                               | yes       | yes     | yes    | raises
-/// | | Local   | `resolveLocal`, for local proxies only     | yes       | no      | yes    | raises
-/// | | Replace | `replaceProxy`, a single end's setter      | no        | no      | no     | raises
-/// |
+/// | road    | asked by                                | contained | far end | unique | frozen  |
+/// |---------|-----------------------------------------|-----------|---------|--------|---------|
+/// | Getter  | a set's getter                          | yes       | yes     | yes    | nothing |
+/// | Read    | reflection, sequence entry, single end  | yes       | yes     | yes    | nothing |
+/// | FarEnd  | a far end that holds the owner, or will | yes       | no      | yes    | nothing |
+/// | Entry   | a unique sequence telling entries apart | yes       | no      | no     | -       |
+/// | All     | `resolveAll`                            | yes       | yes     | yes    | raises  |
+/// | Local   | `resolveLocal`, local proxies only      | yes       | no      | yes    | raises  |
+/// | Replace | `replaceProxy`, a single end's setter   | no        | no      | no     | raises  |
 ///
 /// - Contained: in a collection that contains, only an element of the owner's model that the
 ///   owner already contains through the property. A read takes no element from another container

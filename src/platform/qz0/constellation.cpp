@@ -29,28 +29,25 @@ ModelElement ModelConstellation::Impl::findElement(jxboost::uuids::uuid const& u
     return {};
 }
 
-void ModelConstellation::Impl::awaitReturn(jxboost::uuids::uuid const& lost,
-                                           ModelElement const& holder, meta::Property const& end) {
+void ModelConstellation::Impl::awaitReturn(ModelElement const& proxy, ModelElement const& holder,
+                                           meta::Property const& end) {
     if (!end->getOpposite() || !holder) return;
+    auto const& lost = proxy->getUuid();
     auto& model = *holder->peekModel();
     if (!model.getConstellation().get()) return;  // nothing would ever return to it
     auto& waiting = model.waiting_;
     for (auto [known, last] = waiting.equal_range(lost); known != last; ++known) {
         if (known->second.holder == holder && known->second.end == end) return;
     }
-    waiting.emplace(lost, Model::Impl::WaitingLink{holder, end});
+    waiting.emplace(lost, Model::Impl::WaitingLink{holder, end, proxy});
 }
 
-bool ModelConstellation::Impl::holdsProxyOf(ModelElement const& holder, meta::Property const& end,
-                                            jxboost::uuids::uuid const& uuid) {
+bool ModelConstellation::Impl::isStillWaiting(ModelElement const& holder, meta::Property const& end,
+                                              ModelElement const& proxy) {
     if (!holder) return false;
-    auto const isProxyOf = [&](ModelElement const& entry) {
-        return !entry.isEmpty() && entry->isProxy() && entry->getUuid() == uuid;
-    };
     auto const value = holder->getPropertyValue(end, ModelElement::Impl::Tag::NO_PROXY_RESOLVE);
-    if (!end->isMany()) return isProxyOf(value.getValue<ModelElement>());
-    return std::ranges::any_of(value.getValue<ReferenceCollection&>().getAllValuesAndProxies(),
-                               isProxyOf);
+    if (!end->isMany()) return value.getValue<ModelElement>() == proxy;
+    return value.getValue<ReferenceCollection&>().stores(proxy);
 }
 
 void ModelConstellation::Impl::restoreLinksTo(jxboost::uuids::uuid const& uuid) {
@@ -62,7 +59,7 @@ void ModelConstellation::Impl::restoreLinksTo(jxboost::uuids::uuid const& uuid) 
             links.push_back(link->second);
         }
     }
-    for (auto const& [holder, end] : links) {
+    for (auto const& [holder, end, proxy] : links) {
         auto const element = findElement(uuid, meta::Class::narrow(end->getType()));
         if (!holder || !element || !ProxyResolution::waitsFor(*holder, end, element)) continue;
 

@@ -22,17 +22,18 @@ public:
     /// The element of that uuid and class in the oldest model that has one; else empty.
     ModelElement findElement(jxboost::uuids::uuid const& uuid, meta::Class const& metaClass) const;
 
-    /// Notes that `holder`'s end of a two-way relation has a proxy in place of the element `lost`.
-    /// The holder's model keeps the note, which goes with it, or once the end holds no such proxy.
-    static void awaitReturn(jxboost::uuids::uuid const& lost, ModelElement const& holder,
+    /// Notes that `holder`'s end of a two-way relation holds `proxy` in place of the element that
+    /// it stands for. The holder's model keeps the note, which goes with it, or once the end no
+    /// longer holds that proxy.
+    static void awaitReturn(ModelElement const& proxy, ModelElement const& holder,
                             meta::Property const& end);
     /// If there is an element of that uuid again, links it, at both ends, to all that still wait.
     /// An end whose model refuses changes keeps its proxy, which resolves when it is read.
     void restoreLinksTo(jxboost::uuids::uuid const& uuid);
 
-    /// Whether `end` of `holder` still holds a proxy of that uuid.
-    static bool holdsProxyOf(ModelElement const& holder, meta::Property const& end,
-                             jxboost::uuids::uuid const& uuid);
+    /// Whether `end` of `holder` still holds the proxy that it was given, and so waits.
+    static bool isStillWaiting(ModelElement const& holder, meta::Property const& end,
+                               ModelElement const& proxy);
 
 private:
     static std::u16string freshName();

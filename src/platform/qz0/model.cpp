@@ -139,11 +139,12 @@ ModelElement Model::Impl::getProxy(meta::Class const& metaClass, ProxyId const& 
 
 void Model::Impl::sweep() {
     if (proxies_.size() + waiting_.size() < sweepAt_ || coordinator_->isOpen()) return;
-    std::erase_if(proxies_, [](auto const& entry) { return entry.second->getRefCount() == 1; });
+    // The links first, since each holds its proxy.
     std::erase_if(waiting_, [](auto const& entry) {
-        auto const& [holder, end] = entry.second;
-        return !ModelConstellation::Impl::holdsProxyOf(holder, end, entry.first);
+        auto const& [holder, end, proxy] = entry.second;
+        return !ModelConstellation::Impl::isStillWaiting(holder, end, proxy);
     });
+    std::erase_if(proxies_, [](auto const& entry) { return entry.second->getRefCount() == 1; });
     sweepAt_ = std::max(minimumSweep, 2 * (proxies_.size() + waiting_.size()));
 }
 

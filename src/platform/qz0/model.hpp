@@ -85,6 +85,7 @@ private:
     struct WaitingLink {
         ModelElement holder;
         meta::Property end;
+        ModelElement proxy;  // the one that the holder's end was given
     };
 
     Impl(jxboost::uuids::uuid const& uuid, ModelConstellation constellation,

@@ -311,7 +311,7 @@ void ModelElement::Impl::convertToProxy(meta::Property const& property, ProxyId 
         // The proxy itself, which a twin of the element may take over once it is linked.
         inverseAdd(proxy, property);
     }
-    ModelConstellation::Impl::awaitReturn(element->getUuid(), This(), property);
+    ModelConstellation::Impl::awaitReturn(proxy, This(), property);
     transaction.commit();
 }
 

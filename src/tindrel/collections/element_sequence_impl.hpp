@@ -304,6 +304,11 @@ bool ElementSequence<T>::holdsProxyFor(ModelElement const& element) const {
 }
 
 template <class T>
+bool ElementSequence<T>::stores(ModelElement const& entry) const {
+    return std::find(this->entries_.begin(), this->entries_.end(), entry) != this->entries_.end();
+}
+
+template <class T>
 std::size_t ElementSequence<T>::indexOfProxyFor(ModelElement const& element) const {
     if (!this->fits(element) || element->isProxy()) return this->size();
     for (std::size_t i = 0; i < this->size(); ++i) {

@@ -68,6 +68,13 @@ public:
         return !proxies_.empty() && keyOfProxyFor(element, Road::FarEnd);
     }
 
+    bool stores(ModelElement const& entry) const override {
+        if (entry.isEmpty()) return false;
+        if (!entry->isProxy()) return this->entries_.find(T::assume(entry)) != this->entries_.end();
+        auto const* proxy = proxies_.find(ProxyMap::idOf(entry));
+        return proxy && *proxy == entry;
+    }
+
     void basicAddWithProxy(ModelElement const& element) override {
         this->checkEntersModel(element);
         element->isProxy() ? addProxy(T::assume(element)) : this->basicAdd(element);

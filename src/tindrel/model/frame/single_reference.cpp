@@ -23,8 +23,9 @@ ModelElement standInFor(Object& element, Property const& end, ModelElement const
     if (auto found = ProxyResolution::elementFor({element, end}, target, Road::Replace)) {
         return found;
     }
-    ModelConstellation::Impl::awaitReturn(target->getUuid(), element.This(), end);
-    return element.peekModel()->getProxy(target->getMetaClass(), *target->getProxyId());
+    auto proxy = element.peekModel()->getProxy(target->getMetaClass(), *target->getProxyId());
+    ModelConstellation::Impl::awaitReturn(proxy, element.This(), end);
+    return proxy;
 }
 
 }  // namespace

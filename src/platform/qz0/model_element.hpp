@@ -157,6 +157,8 @@ public:
     bool isProxy() const noexcept { return proxyId_ != nullptr; }
     /// What a proxy stands for; none for any other element.
     jxboost::optional<ProxyId> getProxyId() const;
+    /// The same without a copy; null for any other element.
+    ProxyId const* peekProxyId() const noexcept { return proxyId_.get(); }
     /// The id by which a proxy names this element: from another model, or from its own.
     ProxyId getPersistentProxyId(bool fromAnotherModel) const;
     ProxyId _getPersistentProxyId() const { return getPersistentProxyId(true); }

@@ -71,7 +71,7 @@ public:
     bool stores(ModelElement const& entry) const override {
         if (entry.isEmpty()) return false;
         if (!entry->isProxy()) return this->entries_.find(T::assume(entry)) != this->entries_.end();
-        auto const* proxy = proxies_.find(ProxyMap::idOf(entry));
+        auto const* proxy = proxies_.find(*entry->peekProxyId());
         return proxy && *proxy == entry;
     }
 

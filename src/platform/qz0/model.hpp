@@ -95,9 +95,9 @@ private:
     static void introduce(ModelElement const& element);
     void release(ModelElement::Impl& element);
     void leaveConstellation() noexcept;
-    /// Lets go of the proxies that nothing else holds, and of the waiting links whose holders no
-    /// longer hold a proxy of the element, once either has doubled since the last time; outside a
-    /// transaction, which might yet put one back.
+    /// Lets go of the waiting links whose holders no longer hold the proxy that they were given,
+    /// and then of the proxies that nothing else holds, once the two together have doubled since
+    /// the last time; outside a transaction, which might yet put one back.
     void sweep();
 
     ModelConstellation constellation_;

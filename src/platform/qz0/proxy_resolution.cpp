@@ -3,9 +3,6 @@
 #include <platform/qz0/collection.hpp>
 #include <platform/qz0/meta/typed_element.hpp>
 #include <platform/qz0/model.hpp>
-#include <platform/qz0/report.hpp>
-
-#include <algorithm>
 
 namespace qz::zero {
 namespace {

@@ -849,7 +849,13 @@ private:
         auto const placeOf = [&](std::size_t index) {
             return ProxyPlace(collection, isSequence ? index : ModelElement::Impl::NO_INDEX);
         };
-        // Which proxies have an element that may take their place by each road.
+        // A set that holds the element already keeps its proxy beside it.
+        auto const mayTakePlace = [&](ModelElement const& element) {
+            return element &&
+                   (isSequence || !collection.getGenericInterface()->genericContains(element));
+        };
+        // Which proxies have an element that may take their place by each road. A sequence asks
+        // of a local proxy what it asks of any other.
         std::vector<std::size_t> proxies;
         bool anyResolves = false, anyLocalResolves = false;
         for (std::size_t index = 0; index < entries.size(); ++index) {
@@ -858,8 +864,12 @@ private:
             auto const elementBy = [&](ProxyResolution::Road road) {
                 return ProxyResolution::elementFor(placeOf(index), entries[index], road);
             };
-            anyResolves = anyResolves || elementBy(ProxyResolution::Road::All);
-            anyLocalResolves = anyLocalResolves || elementBy(ProxyResolution::Road::Local);
+            bool const isLocal = entries[index]->getProxyId()->isLocal();
+            anyResolves = anyResolves || mayTakePlace(elementBy(ProxyResolution::Road::All));
+            anyLocalResolves =
+                anyLocalResolves ||
+                (isLocal && mayTakePlace(elementBy(isSequence ? ProxyResolution::Road::All
+                                                              : ProxyResolution::Road::Local)));
         }
         auto const roll = below(100);
         std::string what;
@@ -883,7 +893,7 @@ private:
             mustRefuse = ProxyResolution::standsFor(placeOf(index), entries[index], element,
                                                     ProxyResolution::Road::Replace) &&
                          !collection.isHeldElsewhere(element, index) &&
-                         mayEnter(collection, element);
+                         mayEnter(collection, element) && mayTakePlace(element);
             resolve = [&, index, element] { collection.replaceProxy(element, index); };
         }
         mustRefuse = mustRefuse && isFrozen;

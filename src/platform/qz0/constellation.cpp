@@ -5,6 +5,7 @@
 #include <platform/qz0/meta/typed_element.hpp>
 #include <platform/qz0/model.hpp>
 #include <platform/qz0/proxy_resolution.hpp>
+#include <platform/qz0/waiting_ends.hpp>
 
 #include <algorithm>
 
@@ -29,50 +30,37 @@ ModelElement ModelConstellation::Impl::findElement(jxboost::uuids::uuid const& u
     return {};
 }
 
-void ModelConstellation::Impl::awaitReturn(ModelElement const& proxy, ModelElement const& holder,
-                                           meta::Property const& end) {
-    if (!end->getOpposite() || !holder) return;
-    auto const& lost = proxy->getUuid();
-    auto& model = *holder->peekModel();
-    if (!model.getConstellation().get()) return;  // nothing would ever return to it
-    auto& waiting = model.waiting_;
-    for (auto [known, last] = waiting.equal_range(lost); known != last; ++known) {
-        if (known->second.holder == holder && known->second.end == end) return;
-    }
-    waiting.emplace(lost, Model::Impl::WaitingLink{holder, end, proxy});
-}
-
-bool ModelConstellation::Impl::isStillWaiting(ModelElement const& holder, meta::Property const& end,
-                                              ModelElement const& proxy) {
-    if (!holder) return false;
-    auto const value = holder->getPropertyValue(end, ModelElement::Impl::Tag::NO_PROXY_RESOLVE);
-    if (!end->isMany()) return value.getValue<ModelElement>() == proxy;
-    return value.getValue<ReferenceCollection&>().stores(proxy);
-}
-
 void ModelConstellation::Impl::restoreLinksTo(jxboost::uuids::uuid const& uuid) {
-    // The links are copied first: linking announces, and an observer may drop a model, which takes
-    // its links along, or give a far end a proxy, which adds one.
-    std::vector<Model::Impl::WaitingLink> links;
+    // The notes are copied first: linking announces, and an observer may drop a model, which takes
+    // its notes along, or give an end a proxy, which adds one.
+    std::vector<WaitingEnds::Note> notes;
     for (auto const* model : models_) {
-        for (auto [link, last] = model->waiting_.equal_range(uuid); link != last; ++link) {
-            links.push_back(link->second);
+        auto const more = model->getWaitingEnds().notesOf(uuid);
+        notes.insert(notes.end(), more.begin(), more.end());
+    }
+    bool refused = false;
+    for (auto const& [holder, end, proxy] : notes) {
+        try {
+            refused |=
+                ProxyResolution::link(*holder, end, proxy) == ProxyResolution::Linked::Refused;
+        } catch (...) {
+            refused = true;  // the change was taken back; so is the link tried later
         }
     }
-    for (auto const& [holder, end, proxy] : links) {
-        auto const element = findElement(uuid, meta::Class::narrow(end->getType()));
-        if (!holder || !element || !ProxyResolution::waitsFor(*holder, end, element)) continue;
+    if (refused && std::find(unlinked_.begin(), unlinked_.end(), uuid) == unlinked_.end()) {
+        unlinked_.push_back(uuid);
+    }
+}
 
-        auto const& farEnd = end->getOpposite();
-        bool const isLinkedElsewhere = !farEnd->isMany() && element->hasPropertyValue(farEnd);
-        // An older twin in a frozen model is not linked, and refuses nothing to the model that the
-        // element returns in: the link waits.
-        if (isLinkedElsewhere || !element->peekModel()->acceptsChanges()) continue;
-
-        auto transaction = element->beginQuietChange();
-        holder->inverseContainsProxyTo(element, end);
-        holder->_inverseAddThis(element.get(), farEnd, false);
-        transaction.commit();
+void ModelConstellation::Impl::retryReturns() {
+    Hold const once(*this);
+    auto uuids = std::exchange(unlinked_, {});
+    try {
+        // Each of them may be refused again, and so come back; none other can.
+        for (auto const& uuid : uuids) restoreLinksTo(uuid);
+    } catch (...) {
+        unlinked_ = std::move(uuids);
+        throw;
     }
 }
 

@@ -1,5 +1,5 @@
-// What the models of one constellation share: their undo log, and a way to the links that wait for
-// an element whose model has gone away.
+// What the models of one constellation share: their undo log, and the way back for an element that
+// returns to the ends that wait for it.
 #pragma once
 
 #include <platform/qz0/transaction.hpp>
@@ -22,18 +22,26 @@ public:
     /// The element of that uuid and class in the oldest model that has one; else empty.
     ModelElement findElement(jxboost::uuids::uuid const& uuid, meta::Class const& metaClass) const;
 
-    /// Notes that `holder`'s end of a two-way relation holds `proxy` in place of the element that
-    /// it stands for. The holder's model keeps the note, which goes with it, or once the end no
-    /// longer holds that proxy.
-    static void awaitReturn(ModelElement const& proxy, ModelElement const& holder,
-                            meta::Property const& end);
-    /// If there is an element of that uuid again, links it, at both ends, to all that still wait.
-    /// An end whose model refuses changes keeps its proxy, which resolves when it is read.
+    /// Links each end that waits by a proxy of that uuid, in every model, to the element that its
+    /// proxy stands for, if there is one now. An end that a model or an observer refuses to link
+    /// keeps its proxy, and the return is tried again at the next transaction that begins once none
+    /// is open; so are those of every other end that was refused.
     void restoreLinksTo(jxboost::uuids::uuid const& uuid);
+    /// Whether a return is to be tried again now: not while one is tried, nor while a model goes.
+    bool hasUnlinkedReturns() const noexcept { return !unlinked_.empty() && holds_ == 0; }
+    void retryReturns();
 
-    /// Whether `end` of `holder` still holds the proxy that it was given, and so waits.
-    static bool isStillWaiting(ModelElement const& holder, meta::Property const& end,
-                               ModelElement const& proxy);
+    /// While one lives, no return is tried again.
+    class Hold {
+    public:
+        Hold(Hold const&) = delete;
+        Hold& operator=(Hold const&) = delete;
+        explicit Hold(Impl& constellation) noexcept : holds_(constellation.holds_) { ++holds_; }
+        ~Hold() { --holds_; }
+
+    private:
+        int& holds_;
+    };
 
 private:
     static std::u16string freshName();
@@ -42,6 +50,8 @@ private:
     std::shared_ptr<TransactionCoordinator> coordinator_ =
         std::make_shared<TransactionCoordinator>();
     std::vector<Model::Impl*> models_;
+    std::vector<jxboost::uuids::uuid> unlinked_;  // of returns that were refused somewhere
+    int holds_ = 0;
 };
 
 }  // namespace qz::zero

@@ -4,6 +4,7 @@
 #include <platform/qz0/builder.hpp>
 #include <platform/qz0/constellation.hpp>
 #include <platform/qz0/meta/type.hpp>
+#include <platform/qz0/meta/typed_element.hpp>
 #include <platform/qz0/report.hpp>
 
 namespace qz::zero {
@@ -38,33 +39,32 @@ void Model::Impl::lastReferenceDropped() noexcept {
 
 Model::Impl::~Impl() {
     observer_.reset();
-    // A sibling's observer may be what dropped the last handle, and this end cannot be refused.
-    auto const announcements = std::exchange(coordinator_->announcements_, 0);
+    // An observer of another model may be what dropped the last handle, and the end of a model
+    // cannot be refused: it takes its own changes and gives its proxies to every far end, frozen
+    // or told of a change or not. What else its end sets off, such as a twin's taking over, waits
+    // for the models to take changes.
+    ++bookkeeping_;
     if (constellation_.get()) leaveConstellation();
 
     // Elements refer to each other in cycles, so counting alone would never free them.
     for (auto& element : elements_.extractAll()) std::exchange(element, {})->invalidate();
     for (auto const& [id, proxy] : proxies_) proxy->invalidate();
-    coordinator_->announcements_ = announcements;
 }
 
 void Model::Impl::leaveConstellation() noexcept {
     auto& constellation = *constellation_.get();
     constellation.remove(*this);
+    ModelConstellation::Impl::Hold const meanwhile(constellation);
     // Each far end in another model is given its proxy, which nothing there can refuse; then a twin
     // of the element that is already at hand may take it over.
     for (auto const& element : elements_) {
-        jxboost::optional<ProxyId> id;
+        // Only memory can run out here. A far end that could not be given its proxy keeps a
+        // handle that tests false; one that a twin could not take over waits.
         try {
+            jxboost::optional<ProxyId> id;
             element->convertReferencesToProxies(true, id);
-        } catch (...) {
-            // Only memory can run out here. A far end that could not be given its proxy keeps a
-            // handle that tests false.
-        }
-        try {
             if (id) constellation.restoreLinksTo(element->getUuid());
         } catch (...) {
-            // The twin's model refused the change: the far ends keep their proxies, and wait.
         }
     }
 }
@@ -81,6 +81,20 @@ Transaction Model::Impl::beginTransaction(bool isInternal) {
 }
 
 Transaction Model::Impl::beginQuietTransaction() {
+    checkChangeable();
+    auto const* constellation = constellation_.get();
+    if (constellation && constellation->hasUnlinkedReturns() && !coordinator_->isOpen())
+        [[unlikely]] {
+        return retryReturnsAndBegin();
+    }
+    return Transaction(*this);
+}
+
+Transaction Model::Impl::retryReturnsAndBegin() {
+    // An observer told of a link may drop this model, which the transaction then holds instead.
+    auto const keep = getModel();
+    auto const constellation = constellation_;
+    constellation.get()->retryReturns();
     checkChangeable();
     return Transaction(*this);
 }
@@ -125,37 +139,45 @@ void Model::Impl::release(ModelElement::Impl& element) {
 }
 
 ModelElement Model::Impl::getProxy(meta::Class const& metaClass, ProxyId const& id) {
-    for (auto [known, end] = proxies_.equal_range(id); known != end; ++known) {
-        if (known->second && known->second->getMetaClass() == metaClass) return known->second;
-    }
-    sweep();
     auto const uuid = parseUuid(zq::i18n::ustring_to_utf8(id.element.uuid));
+    ProxyId key{{metaClass->getQualifiedName(), zq::i18n::utf8_to_ustring(uuidToText(uuid))},
+                id.constellation};
+    if (auto const known = proxies_.find(key); known != proxies_.end()) return known->second;
+    sweep();
     auto proxy = metaClass->instantiateBuilder(getModel())->allocate(uuid);
-    proxy->proxyId_ = std::make_unique<ProxyId>(id);
-    proxies_.emplace(id, proxy);
+    proxy->proxyId_ = std::make_unique<ProxyId>(key);
+    proxies_.emplace(std::move(key), proxy);
     proxy->setValid(true);
     return proxy;
 }
 
+void Model::Impl::awaitReturn(ModelElement const& holder, meta::Property const& end,
+                              ModelElement const& proxy) {
+    if (!constellation_.get() || !end->getOpposite()) return;  // nothing would ever return to it
+    waiting_.add({holder, end, proxy});
+    sweep();
+}
+
 void Model::Impl::sweep() {
     if (proxies_.size() + waiting_.size() < sweepAt_ || coordinator_->isOpen()) return;
-    // The links first, since each holds its proxy.
-    std::erase_if(waiting_, [](auto const& entry) {
-        auto const& [holder, end, proxy] = entry.second;
-        return !ModelConstellation::Impl::isStillWaiting(holder, end, proxy);
-    });
+    waiting_.sweep();  // first, since each note holds its proxy
     std::erase_if(proxies_, [](auto const& entry) { return entry.second->getRefCount() == 1; });
     sweepAt_ = std::max(minimumSweep, 2 * (proxies_.size() + waiting_.size()));
 }
 
 ModelElement Model::Impl::resolveProxy(ModelElement const& proxy) const {
     if (!proxy->isProxy()) return proxy;
+    auto const& id = *proxy->proxyId_;
+    auto const* constellation = constellation_.get();
+    if (!id.isLocal() && (!constellation || *id.constellation != constellation->getName())) {
+        return {};
+    }
     auto const& metaClass = proxy->getMetaClass();
     auto const* home = proxy ? proxy->model_ : this;
     auto element = home->findElement(proxy->getUuid());
     if (element && element->getMetaClass()->conformsTo(metaClass)) return element;
-    if (proxy->proxyId_->isLocal() || !constellation_.get()) return {};
-    return constellation_.get()->findElement(proxy->getUuid(), metaClass);
+    if (id.isLocal()) return {};
+    return constellation->findElement(proxy->getUuid(), metaClass);
 }
 
 }  // namespace qz::zero

@@ -5,6 +5,7 @@
 #include <platform/qz0/model_element.hpp>
 #include <platform/qz0/observer.hpp>
 #include <platform/qz0/transaction.hpp>
+#include <platform/qz0/waiting_ends.hpp>
 
 #include <unordered_map>
 
@@ -44,17 +45,26 @@ public:
     void adopt(ModelElement const& element);
 
     /// The model's proxy of that class and id, made on first request: an object of the class that
-    /// holds initial values and refuses changes. It stays while anything holds it.
+    /// holds initial values and refuses changes. It stays while anything holds it. Its id is the
+    /// one given, but with the class's own name and the uuid in lower case, so that one element
+    /// has one proxy of a class and locality, whichever text names it.
     ModelElement getProxy(meta::Class const& metaClass, ProxyId const& id);
     /// The element of the proxy's uuid and class: in the proxy's own model or, unless the proxy is
-    /// local, in the oldest model of the constellation that has one. Empty while there is none.
-    /// What else an end asks of that element is `ProxyResolution`'s.
+    /// local, in the oldest model of the constellation that has one. Empty while there is none,
+    /// and always for a proxy that names another constellation. What else an end asks of that
+    /// element is `ProxyResolution`'s.
     ModelElement resolveProxy(ModelElement const& proxy) const;
     /// The same, but the proxy itself while there is none.
     ModelElement peekResolveProxy(ModelElement const& proxy) const {
         auto element = resolveProxy(proxy);
         return element ? element : proxy;
     }
+    /// Notes that `end` of `holder`, one of this model's elements, holds `proxy` in place of an
+    /// element of another model, and so waits for that element to return.
+    void awaitReturn(ModelElement const& holder, meta::Property const& end,
+                     ModelElement const& proxy);
+    WaitingEnds const& getWaitingEnds() const noexcept { return waiting_; }
+
     /// The getters of sets resolve their proxies only while this is 0 or less.
     std::int32_t getResolutionHoldCount() const noexcept { return resolutionHolds_; }
 
@@ -73,20 +83,11 @@ public:
 private:
     friend class AbstractOwnedCollection;
     friend class Model;
-    friend class ModelConstellation::Impl;
     friend class ModelElement::Impl;
     friend class TransactionCoordinator;
     friend void detail::introduce(ModelElement const& element);
 
     class Bookkeeping;
-
-    /// An end of one of the model's elements that holds a proxy in place of an element that is
-    /// gone, and waits for it to return.
-    struct WaitingLink {
-        ModelElement holder;
-        meta::Property end;
-        ModelElement proxy;  // the one that the holder's end was given
-    };
 
     Impl(jxboost::uuids::uuid const& uuid, ModelConstellation constellation,
          WorkQueueFactory const& makeWorkQueue);
@@ -95,17 +96,20 @@ private:
     static void introduce(ModelElement const& element);
     void release(ModelElement::Impl& element);
     void leaveConstellation() noexcept;
-    /// Lets go of the waiting links whose holders no longer hold the proxy that they were given,
-    /// and then of the proxies that nothing else holds, once the two together have doubled since
-    /// the last time; outside a transaction, which might yet put one back.
+    /// Lets go of the notes of the ends that no longer wait, and then of the proxies that nothing
+    /// else holds, once the two together have doubled since the last time; outside a transaction,
+    /// which might yet make an end wait again or give a proxy back to one.
     void sweep();
+    /// Before the first transaction that begins once none is open: the returns that could not be
+    /// linked when they happened are tried again.
+    Transaction retryReturnsAndBegin();
 
     ModelConstellation constellation_;
     std::shared_ptr<TransactionCoordinator> coordinator_;
     std::shared_ptr<WorkQueue> workQueue_;
     ElementIndex elements_;
-    std::unordered_multimap<ProxyId, ModelElement> proxies_;
-    std::unordered_multimap<jxboost::uuids::uuid, WaitingLink, UuidHasher> waiting_;
+    std::unordered_map<ProxyId, ModelElement> proxies_;
+    WaitingEnds waiting_;
     std::size_t sweepAt_ = minimumSweep;
     std::shared_ptr<ModelObserver> observer_;
     std::int32_t resolutionHolds_ = 0;

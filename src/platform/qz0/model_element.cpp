@@ -293,25 +293,22 @@ void ModelElement::Impl::_convertToProxy(Impl* target, meta::Property const& far
 void ModelElement::Impl::convertToProxy(meta::Property const& property, ProxyId const& id,
                                         ModelElement const& element) {
     // Only an end that holds the element takes its proxy: one that a basic member filled at the
-    // element's end alone names another, or nothing.
-    auto const value = getPropertyValue(property, Tag::NO_PROXY_RESOLVE);
-    auto* const collection = property->isMany() ? &value.getValue<ReferenceCollection&>() : nullptr;
-    bool const holds = collection ? collection->getGenericInterface()->genericContains(element)
-                                  : value.getValue<ModelElement>() == element;
-    if (!holds) return;
+    // element's end alone names another, or nothing. The end then waits by the proxy.
+    if (!ProxyResolution::holdsItself(*this, property, element)) return;
 
     auto const proxy = model_->getProxy(element->getMetaClass(), id);
     Model::Impl::Bookkeeping const unrefused(*model_);
     auto transaction = beginChange();
-    if (collection) {
+    if (property->isMany()) {
         // The element goes first: a unique collection takes its proxy for the element itself.
-        collection->basicRemove(element);
-        collection->basicAddWithProxy(proxy);
+        auto& collection =
+            getPropertyValue(property, Tag::NO_PROXY_RESOLVE).getValue<ReferenceCollection&>();
+        collection.basicRemove(element);
+        collection.basicAddWithProxy(proxy);
     } else {
         // The proxy itself, which a twin of the element may take over once it is linked.
         inverseAdd(proxy, property);
     }
-    ModelConstellation::Impl::awaitReturn(proxy, This(), property);
     transaction.commit();
 }
 

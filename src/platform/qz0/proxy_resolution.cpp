@@ -14,6 +14,7 @@ bool asksContainment(Road road) noexcept { return road != Road::Replace; }
 bool asksFarEnd(Road road) noexcept {
     return road == Road::Getter || road == Road::Read || road == Road::All;
 }
+bool asksRoom(Road road) noexcept { return road == Road::Return; }
 bool asksUnique(Road road) noexcept { return road != Road::Entry && road != Road::Replace; }
 bool isExplicit(Road road) noexcept {
     return road == Road::All || road == Road::Local || road == Road::Replace;
@@ -23,6 +24,16 @@ bool isExplicit(Road road) noexcept {
 /// of the proxy.
 Model::Impl const* modelFor(ProxyPlace const& place, ModelElement const& proxy) noexcept {
     return place.owner ? place.owner->peekModel() : proxy->peekModel();
+}
+
+/// Asks `single` of what a single end holds, or `many` of its collection, read without resolving.
+template <class Single, class Many>
+bool ask(ModelElement::Impl const& holder, meta::Property const& end, Single const& single,
+         Many const& many) {
+    if (!holder.isValid()) return false;
+    auto const value = holder.getPropertyValue(end, Tag::NO_PROXY_RESOLVE);
+    if (end->isMany()) return many(value.getValue<ReferenceCollection&>());
+    return single(value.getValue<ModelElement>());
 }
 
 }  // namespace
@@ -54,9 +65,13 @@ ModelElement ProxyResolution::elementFor(ProxyPlace const& place, ModelElement c
     auto const* collection = place.collection;
     meta::Property::Impl const* farEnd =
         collection ? collection->getOpposite() : place.end->getOpposite().get();
-    if (farEnd && !contains && asksFarEnd(road) && owner &&
-        !holds(*element, meta::Property(farEnd), owner->This())) {
-        return {};
+    if (farEnd && !contains && owner) {
+        meta::Property const end(farEnd);
+        if (asksFarEnd(road) && !owner->_inverseContainsThis(element.get(), end)) return {};
+        if (asksRoom(road) && !end->isMany() && element->hasPropertyValue(end) &&
+            !owner->_inverseContainsThis(element.get(), end)) {
+            return {};
+        }
     }
     if (collection && asksUnique(road) && collection->isHeldElsewhere(element, place.index)) {
         return {};
@@ -71,22 +86,54 @@ bool ProxyResolution::standsFor(ProxyPlace const& place, ModelElement const& pro
 
 bool ProxyResolution::waitsFor(ModelElement::Impl const& holder, meta::Property const& end,
                                ModelElement const& element) {
-    if (!holder.isValid() || !element) return false;
-    auto const value = holder.getPropertyValue(end, Tag::NO_PROXY_RESOLVE);
-    if (end->isMany()) return value.getValue<ReferenceCollection&>().holdsProxyFor(element);
-    return standsFor({holder, end}, value.getValue<ModelElement>(), element, Road::FarEnd);
+    return element &&
+           ask(
+               holder, end,
+               [&](ModelElement const& stored) {
+                   return standsFor({holder, end}, stored, element, Road::FarEnd);
+               },
+               [&](ReferenceCollection const& held) { return held.holdsProxyFor(element); });
+}
+
+bool ProxyResolution::holdsItself(ModelElement::Impl const& holder, meta::Property const& end,
+                                  ModelElement const& element) {
+    return element &&
+           ask(
+               holder, end, [&](ModelElement const& stored) { return stored == element; },
+               [&](ReferenceCollection const& held) {
+                   return held.getGenericInterface()->genericContains(element);
+               });
 }
 
 bool ProxyResolution::holds(ModelElement::Impl const& holder, meta::Property const& end,
                             ModelElement const& element) {
-    if (!holder.isValid() || !element) return false;
-    auto const value = holder.getPropertyValue(end, Tag::NO_PROXY_RESOLVE);
-    if (end->isMany()) {
-        auto const& held = value.getValue<ReferenceCollection&>();
-        return held.getGenericInterface()->genericContains(element) || held.holdsProxyFor(element);
+    return holdsItself(holder, end, element) || waitsFor(holder, end, element);
+}
+
+bool ProxyResolution::waitsWith(ModelElement::Impl const& holder, meta::Property const& end,
+                                ModelElement const& proxy) {
+    auto const& id = *proxy->peekProxyId();
+    return ask(
+        holder, end,
+        [&](ModelElement const& stored) {
+            return !stored.isEmpty() && stored->isProxy() && *stored->peekProxyId() == id;
+        },
+        [&](ReferenceCollection const& held) { return held.holdsProxyOf(id); });
+}
+
+auto ProxyResolution::link(ModelElement::Impl& holder, meta::Property const& end,
+                           ModelElement const& proxy) -> Linked {
+    auto const element = elementFor({holder, end}, proxy, Road::Return);
+    if (!element || !waitsFor(holder, end, element)) return Linked::No;
+    auto const& farEnd = end->getOpposite();
+    if (!admits({*element, farEnd}, Road::Return)) return Linked::Refused;
+    auto change = element->beginQuietChange();
+    if (!holdsItself(*element, farEnd, holder.This())) {
+        holder._inverseAddThis(element.get(), farEnd, false);
     }
-    auto const stored = value.getValue<ModelElement>();
-    return stored == element || standsFor({holder, end}, stored, element, Road::FarEnd);
+    holder.inverseContainsProxyTo(element, end);
+    change.commit();
+    return Linked::Yes;
 }
 
 bool ProxyResolution::admits(ProxyPlace const& place, Road road) {

@@ -28,28 +28,36 @@ struct ProxyPlace {
 ///
 /// | road    | asked by                                | contained | far end | unique | frozen  |
 /// |---------|-----------------------------------------|-----------|---------|--------|---------|
-/// | Getter  | a set's getter                          | yes       | yes     | yes    | nothing |
-/// | Read    | reflection, sequence entry, single end  | yes       | yes     | yes    | nothing |
+/// | Getter  | a set's getter                          | yes       | holds   | yes    | nothing |
+/// | Read    | reflection, sequence entry, single end  | yes       | holds   | yes    | nothing |
 /// | FarEnd  | a far end that holds the owner, or will | yes       | no      | yes    | nothing |
 /// | Entry   | a unique sequence telling entries apart | yes       | no      | no     | -       |
-/// | All     | `resolveAll`                            | yes       | yes     | yes    | raises  |
-/// | Local   | `resolveLocal`, local proxies only      | yes       | no      | yes    | raises  |
+/// | Return  | an end that waits, when the element is  | yes       | room    | yes    | waits   |
+/// |         | back (`link`)                           |           |         |        |         |
+/// | All     | `resolveAll`                            | yes       | holds   | yes    | raises  |
+/// | Local   | `resolveLocal` of a set, local proxies  | yes       | no      | yes    | raises  |
 /// | Replace | `replaceProxy`, a single end's setter   | no        | no      | no     | raises  |
 ///
 /// - Contained: in a collection that contains, only an element of the owner's model that the
 ///   owner already contains through the property. A read takes no element from another container
 ///   and gives none a container; `replaceProxy` moves the element in, as `add` does.
-/// - Far end: in a two-way relation, only an element whose own end already holds the owner,
-///   itself or through a proxy that stands for the owner by the road FarEnd. So the two ends agree
-///   once the element has taken the proxy's place at this end alone.
+/// - Far end: in a two-way relation, "holds" takes only an element whose own end already holds the
+///   owner, itself or through a proxy that stands for the owner by the road FarEnd; so the two ends
+///   agree once the element has taken the proxy's place at this end alone. "Room" takes also one
+///   whose own end is single and names nothing, which `link` then makes name the owner: a return
+///   takes no element from another holder.
 /// - Unique: in a unique sequence, only an element that no other entry holds. `replaceProxy`
 ///   refuses one with "CannotAddSecondObject" instead.
 /// - Frozen: what the step does while the owner's model refuses changes, because it is frozen or an
 ///   observer is being told of a change. A getter also leaves the proxy while the model holds
-///   resolution back. An explicit call raises "CannotModifyFrozenModel" before its first change.
+///   resolution back. An explicit call raises "CannotModifyFrozenModel" before its first change. A
+///   return waits while the element's model refuses the change, and links the element's end alone
+///   while the owner's does.
 class ProxyResolution {
 public:
-    enum class Road { Getter, Read, FarEnd, Entry, All, Local, Replace };
+    enum class Road { Getter, Read, FarEnd, Entry, Return, All, Local, Replace };
+    /// What `link` did.
+    enum class Linked { No, Yes, Refused };
 
     /// The element that the proxy held at `place` stands for by `road`; empty when there is none,
     /// or when `proxy` is not a proxy. Changes nothing.
@@ -62,9 +70,16 @@ public:
     /// is, whether it waits for the element. Changes nothing.
     static bool waitsFor(ModelElement::Impl const& holder, meta::Property const& end,
                          ModelElement const& element);
+    /// Whether `end` of `holder` holds `element` itself.
+    static bool holdsItself(ModelElement::Impl const& holder, meta::Property const& end,
+                            ModelElement const& element);
     /// Whether `end` of `holder` holds `element`, itself or as one for which it waits.
     static bool holds(ModelElement::Impl const& holder, meta::Property const& end,
                       ModelElement const& element);
+    /// Whether `end` of `holder` still holds `proxy`, or another proxy of its id: whether it still
+    /// waits for what the proxy stands for. Changes nothing.
+    static bool waitsWith(ModelElement::Impl const& holder, meta::Property const& end,
+                          ModelElement const& proxy);
 
     /// The step: runs `put`, which puts an element in a proxy's place at `place` and answers
     /// whether it did, if the owner's model takes the change by `road` now. Otherwise a read
@@ -73,6 +88,15 @@ public:
     static bool put(ProxyPlace const& place, Road road, Put const& put) {
         return admits(place, road) && put();
     }
+
+    /// The step of a return: the element that `proxy`, held at `end` of `holder`, stands for by the
+    /// road Return lists the holder at its own end, and takes the proxy's place at the holder's
+    /// end. No when there is no such element, or the end no longer waits for it; Refused, with
+    /// nothing changed, when the element's model does not take the change now. A holder whose model
+    /// does not take the change keeps its proxy, which a read resolves once it does. Raises what an
+    /// observer of the element's model raises.
+    static Linked link(ModelElement::Impl& holder, meta::Property const& end,
+                       ModelElement const& proxy);
 
 private:
     static bool admits(ProxyPlace const& place, Road road);

@@ -272,7 +272,11 @@ void ElementSequence<T>::resolveAll() {
 
 template <class T>
 void ElementSequence<T>::resolveLocal() {
-    resolve(Road::Local);
+    // Of a local proxy, a sequence asks what it asks of any other.
+    for (auto const& entry : this->entries_) {
+        auto const* id = static_cast<ModelElement const&>(entry)->peekProxyId();
+        if (id && id->isLocal()) resolveProxyAt(entry, Road::All);
+    }
 }
 
 template <class T>
@@ -304,8 +308,12 @@ bool ElementSequence<T>::holdsProxyFor(ModelElement const& element) const {
 }
 
 template <class T>
-bool ElementSequence<T>::stores(ModelElement const& entry) const {
-    return std::find(this->entries_.begin(), this->entries_.end(), entry) != this->entries_.end();
+bool ElementSequence<T>::holdsProxyOf(ProxyId const& id) const {
+    return std::any_of(this->entries_.begin(), this->entries_.end(),
+                       [&](ModelElement const& entry) {
+                           auto const* held = entry->peekProxyId();
+                           return held && *held == id;
+                       });
 }
 
 template <class T>

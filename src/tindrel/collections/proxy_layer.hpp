@@ -17,7 +17,9 @@ public:
 
     void addProxy(T const& proxy) {
         ProxyMap::checkAdmits(*this, proxy);
+        auto const id = ProxyMap::idOf(proxy);
         this->change([&] { proxies_.insert(*this, proxy); });
+        awaitReturn(id);
     }
 
     void removeProxy(T const& proxy) {
@@ -32,21 +34,15 @@ public:
         return values;
     }
 
-    /// The proxy is found by the element's id, with or without its constellation; the index plays
-    /// no part. Where no proxy stands for the element, or the set holds it already, nothing
-    /// changes.
+    /// The proxy is found by what it stands for; the index plays no part. Where no proxy stands for
+    /// the element, or the set holds it already, nothing changes.
     void replaceProxy(ModelElement const& resolved, std::size_t) override {
-        if (!this->checkFits(resolved) || proxies_.empty()) return;
+        if (!this->checkFits(resolved) || proxies_.empty() || holdsItself(resolved)) return;
         auto const id = keyOfProxyFor(resolved, Road::Replace);
         if (!id) return;
         this->checkCompatibleModel(resolved.get());
         this->atomically([&] {
-            ProxyResolution::put(ProxyPlace(*this), Road::Replace, [&] {
-                if (!basicInsert(resolved)) return false;
-                proxies_.erase(*this, *id);
-                this->linkFarEnd(resolved);
-                return true;
-            });
+            if (takeProxyPlace(resolved, *id, Road::Replace)) this->linkFarEnd(resolved);
         });
     }
 
@@ -59,7 +55,7 @@ public:
         proxies_.eraseIf(*this, [&](ModelElement const& proxy) {
             ProxyPlace const place(*this);
             auto const element = ProxyResolution::elementFor(place, proxy, road);
-            return element &&
+            return element && !holdsItself(element) &&
                    ProxyResolution::put(place, road, [&] { return basicInsert(element); });
         });
     }
@@ -68,12 +64,7 @@ public:
         return !proxies_.empty() && keyOfProxyFor(element, Road::FarEnd);
     }
 
-    bool stores(ModelElement const& entry) const override {
-        if (entry.isEmpty()) return false;
-        if (!entry->isProxy()) return this->entries_.find(T::assume(entry)) != this->entries_.end();
-        auto const* proxy = proxies_.find(*entry->peekProxyId());
-        return proxy && *proxy == entry;
-    }
+    bool holdsProxyOf(ProxyId const& id) const override { return proxies_.contains(id); }
 
     void basicAddWithProxy(ModelElement const& element) override {
         this->checkEntersModel(element);
@@ -88,16 +79,15 @@ public:
             Base::basicCopyValues(other);
             proxies_.assign(*this, source.proxies_);
         });
+        std::vector<ModelElement> proxies;
+        proxies_.appendTo(proxies);
+        for (auto const& proxy : proxies) awaitReturn(ProxyMap::idOf(proxy));
     }
 
     bool basicContainsProxyTo(ModelElement const& element) override {
         if (element.isEmpty() || element->isProxy()) return false;
         auto const id = keyOfProxyFor(element, Road::FarEnd);
-        return id && ProxyResolution::put(ProxyPlace(*this), Road::FarEnd, [&] {
-                   if (!basicInsert(element)) return false;
-                   proxies_.erase(*this, *id);
-                   return true;
-               });
+        return id && takeProxyPlace(element, *id, Road::FarEnd);
     }
 
     /// Stores the element unannounced; true when it is new.
@@ -117,18 +107,25 @@ protected:
     ProxyMap proxies_;
 
 private:
-    /// The key of a proxy that stands for the element by `road`. A local proxy bears the id that
-    /// names no constellation, one into another model the other.
-    std::optional<ProxyId> keyOfProxyFor(ModelElement const& element, Road road) const {
-        for (bool const fromAnotherModel : {true, false}) {
-            auto id = element->getPersistentProxyId(fromAnotherModel);
-            auto const* proxy = proxies_.find(id);
-            if (proxy && ProxyResolution::standsFor(ProxyPlace(*this), *proxy, element, road)) {
-                return id;
-            }
-        }
-        return {};
+    bool holdsItself(ModelElement const& element) const {
+        return this->entries_.find(T::assume(element)) != this->entries_.end();
     }
+
+    /// The element takes the place of the proxy of that key, if it is new to the set and the step
+    /// admits it.
+    bool takeProxyPlace(ModelElement const& element, ProxyId const& key, Road road) {
+        return ProxyResolution::put(ProxyPlace(*this), road, [&] {
+            if (!basicInsert(element)) return false;
+            proxies_.erase(*this, key);
+            return true;
+        });
+    }
+
+    std::optional<ProxyId> keyOfProxyFor(ModelElement const& element, Road road) const {
+        return proxies_.keyFor(*this, element, road);
+    }
+
+    void awaitReturn(ProxyId const& key) const { proxies_.awaitReturn(*this, key); }
 };
 
 }  // namespace qz::zero

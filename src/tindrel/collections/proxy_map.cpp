@@ -1,6 +1,9 @@
 #include <tindrel/collections/proxy_map.hpp>
 
+#include <platform/qz0/meta/type.hpp>
 #include <platform/qz0/meta/typed_element.hpp>
+#include <platform/qz0/model.hpp>
+#include <platform/qz0/proxy_resolution.hpp>
 #include <platform/qz0/report.hpp>
 #include <tindrel/collections/logged.hpp>
 
@@ -57,6 +60,38 @@ void ProxyMap::clear(ReferenceCollection const& set) {
 void ProxyMap::assign(ReferenceCollection const& set, ProxyMap const& other) {
     if (&other == this) return;
     logged::assign(set, map_, other.map_ ? std::make_unique<Map>(*other.map_) : nullptr);
+}
+
+std::optional<ProxyId> ProxyMap::keyFor(ReferenceCollection const& set, ModelElement const& element,
+                                        ProxyResolution::Road road) const {
+    if (empty()) return {};
+    // A proxy is keyed by its own class, which is the element's or one of its superclasses up to
+    // the set's, the uuid as the element writes it, and the constellation's name unless it is
+    // local.
+    auto key = element->getPersistentProxyId(true);
+    auto const constellation = std::move(key.constellation);
+    auto const& last = set.getCollectionType();
+    for (auto type = element->getMetaClass(); type; type = type->getSuperclass()) {
+        key.element.className = type->getQualifiedName();
+        for (bool const local : {false, true}) {
+            key.constellation = local ? jxboost::none : constellation;
+            auto const* proxy = find(key);
+            if (proxy && ProxyResolution::standsFor(ProxyPlace(set), *proxy, element, road)) {
+                return key;
+            }
+        }
+        if (type == last) break;
+    }
+    return {};
+}
+
+void ProxyMap::awaitReturn(ReferenceCollection const& set, ProxyId const& key) const {
+    auto const* owner = set.getOwner();
+    auto const* proxy = find(key);
+    auto* const model = owner ? owner->peekModel() : nullptr;
+    if (model && proxy && set.getOpposite()) {
+        model->awaitReturn(owner->This(), set.getCollectionProperty(), *proxy);
+    }
 }
 
 void ProxyMap::eraseIf(ReferenceCollection const& set,

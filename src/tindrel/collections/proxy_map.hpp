@@ -4,6 +4,7 @@
 #include <platform/qz0/collection.hpp>
 
 #include <functional>
+#include <optional>
 #include <unordered_map>
 
 namespace qz::zero {
@@ -31,6 +32,13 @@ public:
     void erase(ReferenceCollection const& set, ProxyId const& id);
     void clear(ReferenceCollection const& set);
     void assign(ReferenceCollection const& set, ProxyMap const& other);
+    /// The key of a proxy that stands for the element by `road` at `set`, if there is one.
+    std::optional<ProxyId> keyFor(ReferenceCollection const& set, ModelElement const& element,
+                                  ProxyResolution::Road road) const;
+    /// Where `set` is an owner's end with a far end, it waits by the proxy of that key for the
+    /// element to return.
+    void awaitReturn(ReferenceCollection const& set, ProxyId const& key) const;
+
     /// Erases each proxy for which `isReplaced` answers true.
     void eraseIf(ReferenceCollection const& set,
                  std::function<bool(ModelElement const& proxy)> const& isReplaced);

@@ -415,9 +415,9 @@ TEST_F(ElementSet, AnElementTakesItsProxysPlaceOnlyIfItIsNew) {
 }
 
 TEST_F(ElementSet, AnElementTakesOnlyAProxyThatStandsForIt) {
+    auto const twin = Connector::create(siblingModel, b->getUuid());
     twoWay.add(proxyFor(a, true));
     twoWay.add(proxyFor(b));
-    auto const twin = Connector::create(siblingModel, b->getUuid());
     twoWay.replaceProxy(twin, 0);
     EXPECT_FALSE(twin->hasLine());
 

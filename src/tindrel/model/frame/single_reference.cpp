@@ -1,6 +1,5 @@
 #include <tindrel/model/frame/single_reference.hpp>
 
-#include <platform/qz0/constellation.hpp>
 #include <platform/qz0/model.hpp>
 #include <platform/qz0/proxy_resolution.hpp>
 #include <tindrel/model/frame/far_proxy.hpp>
@@ -8,7 +7,6 @@
 namespace Tindrel::model::frame {
 namespace {
 
-using qz::zero::ModelConstellation;
 using qz::zero::ProxyPlace;
 using qz::zero::ProxyResolution;
 using Road = ProxyResolution::Road;
@@ -23,8 +21,9 @@ ModelElement standInFor(Object& element, Property const& end, ModelElement const
     if (auto found = ProxyResolution::elementFor({element, end}, target, Road::Replace)) {
         return found;
     }
-    auto proxy = element.peekModel()->getProxy(target->getMetaClass(), *target->getProxyId());
-    ModelConstellation::Impl::awaitReturn(proxy, element.This(), end);
+    auto& model = *element.peekModel();
+    auto proxy = model.getProxy(target->getMetaClass(), *target->getProxyId());
+    model.awaitReturn(element.This(), end, proxy);
     return proxy;
 }
 
@@ -97,6 +96,7 @@ void SingleReferenceRow::inverseAdd(Object& element, ModelElement const& other) 
     if (field == other) return;
     element._inverseRemoveThis(field.get(), property()->getOpposite());
     field = other;
+    if (other->isProxy()) element.peekModel()->awaitReturn(element.This(), property(), other);
 }
 
 void SingleReferenceRow::inverseRemove(Object& element, ModelElement const& other) const {

@@ -1,0 +1,47 @@
+// The ends of a model's elements that hold a proxy in place of an element that is not at hand, and
+// so wait for it: the notes by which a return finds them.
+#pragma once
+
+#include <platform/qz0/handles.hpp>
+#include <platform/qz0/uuid.hpp>
+
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace qz::zero {
+
+/// Owned by the model whose ends wait, and gone with it. Adding a note and finding the notes of a
+/// uuid cost the same however many notes there are; the model lets go of the notes of the ends
+/// that no longer wait as they grow, by `sweep`.
+class WaitingEnds {
+public:
+    /// `end` of `holder` holds `proxy`, a proxy of the holder's model or of another, in place of
+    /// the element that the proxy stands for.
+    struct Note {
+        ModelElement holder;
+        meta::Property end;
+        ModelElement proxy;
+    };
+
+    /// Notes that the end waits by the proxy, unless that is noted already.
+    void add(Note note);
+    /// The notes of the ends that wait by a proxy of that uuid, as they are now.
+    std::vector<Note> notesOf(jxboost::uuids::uuid const& uuid) const;
+    /// Lets go of the notes of the ends that no longer hold a proxy of their note's id.
+    void sweep();
+    std::size_t size() const noexcept { return size_; }
+
+private:
+    /// A note is told from another by its objects.
+    struct Same {
+        std::size_t operator()(Note const& note) const noexcept;
+        bool operator()(Note const& a, Note const& b) const noexcept;
+    };
+    using Notes = std::unordered_set<Note, Same, Same>;
+
+    std::unordered_map<jxboost::uuids::uuid, Notes, UuidHasher> notes_;
+    std::size_t size_ = 0;
+};
+
+}  // namespace qz::zero

@@ -1448,4 +1448,53 @@ TEST(ConstellationHistory, WhatAModelKeepsDoesNotGrowWithGenerationsOfSiblings) 
     EXPECT_LT(afterFourTimes - afterTwice, count / 4);
 }
 
+// While a line's model is away, connectors of a model that stays are set to its proxy and
+// destroyed; and the line comes back in a new sibling and goes again, generation after generation.
+// Neither may leave anything behind in the model that stays.
+TEST(ConstellationHistory, WhatAModelKeepsDoesNotGrowWhileAProxyLives) {
+    auto const constellation = ModelConstellation::create();
+    auto const home = Model::create({}, constellation);
+    auto const waiting = Connector::create(home, {});
+    auto gone = Model::create({}, constellation);
+    auto const uuid = Line::create(gone, {})->getUuid();
+    waiting->setLine(Line::narrow(gone->findElement(uuid)));
+    gone = {};
+    auto const proxy = waiting->getLine();
+    ASSERT_TRUE(proxy->isProxy());
+
+    auto const passing = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            auto const connector = Connector::create(home, {});
+            connector->setLine(proxy);
+            connector->destroy();
+        }
+    };
+    auto const returning = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            {
+                auto const sibling = Model::create({}, constellation);
+                ASSERT_EQ(waiting->getLine(), Line::create(sibling, uuid));
+            }
+            ASSERT_EQ(waiting->getLine(), proxy);
+        }
+    };
+    using Work = std::function<void(int)>;
+    for (auto const& [name, work] : {std::pair<char const*, Work>{"connectors that pass", passing},
+                                     std::pair<char const*, Work>{"generations that return",
+                                                                  returning}}) {
+        SCOPED_TRACE(name);
+        constexpr int count = 256;
+        work(count);  // whatever the first uses of each road allocate once
+        auto const afterOnce = support::memory::liveAllocations;
+        work(count);
+        auto const afterTwice = support::memory::liveAllocations;
+        work(2 * count);
+        auto const afterFourTimes = support::memory::liveAllocations;
+        EXPECT_LT(afterTwice - afterOnce, count / 4)
+            << "live allocations after each " << count << ": " << afterOnce << ", " << afterTwice
+            << ", " << afterFourTimes;
+        EXPECT_LT(afterFourTimes - afterTwice, count / 4);
+    }
+}
+
 }  // namespace

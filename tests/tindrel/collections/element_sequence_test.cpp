@@ -492,6 +492,15 @@ TEST_F(ElementSequence, EachWayOfResolvingTakesItsOwnProxies) {
     EXPECT_THAT(stored(twoWay), ElementsAre(proxyFor(a), b, c));
     plain.resolveAll();
     EXPECT_THAT(stored(plain), ElementsAre(a, b, c, c));
+
+    // Of a local proxy, a sequence with a far end asks that end too.
+    auto const d = make<Connector>();
+    twoWay.basicAdd(proxyFor(d, true));
+    twoWay.resolveLocal();
+    EXPECT_EQ(stored(twoWay).back(), proxyFor(d, true));
+    d->basicSetLine(line);
+    twoWay.resolveLocal();
+    EXPECT_EQ(stored(twoWay).back(), d);
 }
 
 TEST_F(ElementSequence, AFilterFollowsEveryChangeAndItsUndoing) {

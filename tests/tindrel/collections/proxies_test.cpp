@@ -183,6 +183,80 @@ TEST_F(Proxies, AFrozenModelResolvesNothingAndRefusesToBeMadeTo) {
             EXPECT_EQ(stored(k.collection), std::vector{back});
         });
     }
+    // Where a set holds the element beside its proxy, nothing would change, and nothing raises.
+    for (auto const& k : kinds()) {
+        if (&k.collection == &sequence) continue;
+        SCOPED_TRACE(k.name);
+        abandon([&] {
+            auto const proxy =
+                k.property == meta.diagramLines ? absent<Line>() : absent<Connector>();
+            back = k.create(proxy->getUuid());
+            k.collection.genericAdd(back);
+            k.collection.genericAdd(proxy);
+            qz::zero::Model::Freezer const freezer(model);
+            for (auto const& [name, resolve] : refusals) resolve(k);
+            EXPECT_EQ(stored(k.collection), (std::vector{back, proxy}));
+        });
+    }
 }
 
 }  // namespace
+
+// However the text of a proxy's id names its element, the set finds the proxy by what it stands
+// for: to let it go with the element, to put the element in its place, and to tell that it holds
+// one. A proxy that names another constellation stands for nothing here.
+TEST_F(Proxies, ASetFindsAProxyByWhatItStandsForWhateverItsIdSays) {
+    auto const holder = make<Problem>();
+    auto const line = make<Line>();
+    auto const block = make<Block>();
+    struct Variant {
+        char const* name;
+        qz::zero::meta::Property property;
+        ModelElement element;
+        qz::zero::meta::Class type;
+        std::function<void(qz::zero::ProxyId&)> alter;
+        bool standsFor;
+    };
+    Variant const variants[] = {
+        {"its uuid in capitals", meta.problemLines, line, meta.line,
+         [](auto& id) {
+             for (auto& c : id.element.uuid) c = c >= u'a' ? static_cast<char16_t>(c - 32) : c;
+         },
+         true},
+        {"a superclass, by name", meta.problemObstructions, block, meta.obstruction,
+         [&](auto& id) { id.element.className = meta.obstruction->getQualifiedName(); }, true},
+        {"another constellation", meta.problemLines, line, meta.line,
+         [](auto& id) { id.constellation = u"elsewhere"; }, false},
+    };
+    for (auto const& [name, property, element, type, alter, standsFor] : variants) {
+        SCOPED_TRACE(name);
+        auto id = element->getPersistentProxyId(true);
+        alter(id);
+        auto const proxy = model->getProxy(type, id);
+        auto& set = collectionOf(holder, property);
+        auto const held = [&] { return stored(set); };
+        auto const expected = standsFor ? std::vector{element} : std::vector{proxy};
+
+        abandon([&] {
+            set.genericAdd(proxy);
+            EXPECT_EQ(set.basicContainsProxyTo(element), standsFor);
+            EXPECT_EQ(held(), expected);
+        });
+        abandon([&] {
+            set.genericAdd(proxy);
+            set.replaceProxy(element, 0);
+            EXPECT_EQ(held(), expected);
+        });
+        abandon([&] {
+            set.genericAdd(element);
+            set.genericAdd(proxy);
+            set.getGenericInterface()->genericRemove(element);
+            holder->getPropertyValue(property);
+            EXPECT_EQ(held(), standsFor ? std::vector<ModelElement>{} : std::vector{proxy});
+        });
+        // One model has one proxy of a class for an element, whatever text names it.
+        auto plain = element->getPersistentProxyId(true);
+        plain.element.className = type->getQualifiedName();
+        EXPECT_EQ(model->getProxy(type, plain) == proxy, standsFor);
+    }
+}

@@ -207,6 +207,28 @@ TEST_F(Returns, AnEndWaitsByWhatItHoldsWhateverObjectItIs) {
     expectLinkedTo(Line::create(next, lost->getUuid()));
 }
 
+// An observer told of a link may drop a model whose ends wait for the same element, and whose notes
+// go with it while the return walks them.
+TEST_F(Returns, AnObserverMayDropAWaitingModelWhileItsEndsAreLinked) {
+    auto waiting = sibling();
+    std::vector<Connector> dropped;
+    for (int i = 0; i < 4; ++i) {
+        dropped.push_back(Connector::create(waiting, {}));
+        dropped.back()->setLine(Line::assume(storedLine(holders[0])));
+    }
+    struct Dropper : qz::zero::ModelObserver {
+        explicit Dropper(Model& held) : held(held) {}
+        void modifying(ModelElement const&, std::size_t) override { held = {}; }
+        Model& held;
+    };
+    auto const twins = sibling();
+    twins->setObserver(std::make_shared<Dropper>(waiting));
+    auto const back = Line::create(twins, lost->getUuid());
+    twins->setObserver(nullptr);
+    for (auto const& connector : dropped) EXPECT_FALSE(connector);
+    expectLinkedTo(back);
+}
+
 // A note kept for an end that no longer waits goes only outside a transaction, since abandoning the
 // transaction may make the end wait again.
 TEST_F(Returns, AnAbandonedChangeLeavesTheEndWaiting) {

@@ -47,13 +47,12 @@ void CollectionRow::basicDisassociate(Object& element) const {
     if (!element.isProxy()) Object::_basicClear(collection(element));
 }
 
+// A kept collection may have been handed out as an old value, so it lasts as long as its storage.
 void CollectionRow::keep(Object& element, Storage& storage) const {
-    std::unique_ptr<ReferenceCollection> copy;
-    if (!collection(element)->getAllValuesAndProxies().empty()) {
-        copy = makeDetached();
-        Object::_basicCopyValues(copy.get(), collection(element));
-    }
-    storage.slotOf(*this).collection = std::move(copy);
+    auto& kept = storage.slotOf(*this).collection;
+    if (!kept && collection(element)->getAllValuesAndProxies().empty()) return;
+    if (!kept) kept = makeDetached();
+    Object::_basicCopyValues(kept.get(), collection(element));
 }
 
 void CollectionRow::restore(Object& element, Storage& storage) const {

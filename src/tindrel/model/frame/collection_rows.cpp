@@ -50,9 +50,11 @@ void CollectionRow::basicDisassociate(Object& element) const {
 // A kept collection may have been handed out as an old value, so it lasts as long as its storage.
 void CollectionRow::keep(Object& element, Storage& storage) const {
     auto& kept = storage.slotOf(*this).collection;
-    if (!kept && collection(element)->getAllValuesAndProxies().empty()) return;
-    if (!kept) kept = makeDetached();
-    Object::_basicCopyValues(kept.get(), collection(element));
+    if (kept) return Object::_basicCopyValues(kept.get(), collection(element));
+    if (collection(element)->getAllValuesAndProxies().empty()) return;
+    auto copy = makeDetached();
+    Object::_basicCopyValues(copy.get(), collection(element));
+    kept = std::move(copy);
 }
 
 void CollectionRow::restore(Object& element, Storage& storage) const {

@@ -172,4 +172,31 @@ TEST_P(OutOfMemory, LeavesTheModelAsItWasAndLeaksNothing) {
 INSTANTIATE_TEST_SUITE_P(Abuse, OutOfMemory, testing::ValuesIn(scenarios),
                          [](auto const& info) { return info.param.name; });
 
+// A keep that fails leaves the storage as it was: here with no old collection, so that the empty
+// set kept later reverts.
+TEST(OutOfMemoryWhileKeeping, AFailedKeepLeavesNoOldValue) {
+    World world;
+    auto const& connectors = Tindrel::metamodel().lineConnectors;
+    auto const index = connectors->getPropertyIndex();
+    for (long allocations = 0;; ++allocations) {
+        auto const storage = world.line->createStorage();
+        auto const live = liveAllocations;
+        allocationsLeft = allocations;
+        try {
+            world.line->copyValue(storage.get(), index);
+        } catch (std::bad_alloc const&) {
+        }
+        allocationsLeft = unlimited;
+        if (storage->isChanged(index)) break;
+
+        EXPECT_EQ(liveAllocations, live) << "with " << allocations << " allocations";
+        auto const entries = world.line->getConnectors().getAllValues();
+        world.line->getConnectorsMutable().basicClear();
+        world.line->copyValue(storage.get(), index);
+        storage->revertUnchanged(world.line.get());
+        EXPECT_FALSE(storage->isChanged(index)) << "with " << allocations << " allocations";
+        for (auto const& entry : entries) world.line->getConnectorsMutable().basicAdd(entry);
+    }
+}
+
 }  // namespace

@@ -305,6 +305,41 @@ TEST_F(OtherModels, ARefusedReflectiveWriteKeepsTheProxy) {
     }
 }
 
+// A line that returned while the connector's model was frozen lists the connector, which still
+// holds the line's proxy. Whatever the tag, a write lets that line go of the connector; only the
+// public one may resolve the proxy on the way.
+TEST_F(OtherModels, AReflectiveWriteLeavesTheLineThatTheOldProxyStandsFor) {
+    far = {};
+    auto const next = sibling();
+    auto const back = [&] {
+        Model::Freezer const freezer(model);
+        return again(next, farLine);
+    }();
+    auto const stored = [&] {
+        return connector->getPropertyValue(meta.connectorLine, Tag::NO_PROXY_RESOLVE)
+            .getValue<Line>();
+    };
+    auto const proxy = stored();
+    ASSERT_TRUE(standsFor(proxy, farLine));
+    ASSERT_THAT(back->getConnectors(), ElementsAre(connector));
+
+    auto const other = make<Line>();
+    for (auto const tag : {Tag::PUBLIC_ACCESS, Tag::IN_MEMORY_ONLY, Tag::NO_PROXY_RESOLVE}) {
+        for (auto const& target : {other, Line()}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(tag) << (target ? " other" : ""));
+            abandon([&] {
+                connector->setPropertyValue(meta.connectorLine, valueOf(meta.connectorLine, target),
+                                            tag);
+                EXPECT_THAT(back->getConnectors(), IsEmpty());
+                EXPECT_EQ(other->hasConnectors(), static_cast<bool>(target));
+                EXPECT_EQ(stored(), target);
+            });
+            EXPECT_EQ(stored(), proxy);
+            EXPECT_THAT(back->getConnectors(), ElementsAre(connector));
+        }
+    }
+}
+
 TEST_F(OtherModels, ReadingResolvesALineOnlyIfItHoldsTheConnectorAndTheTagAllows) {
     auto const stored = [&](Tag tag) {
         return connector->getPropertyValue(meta.connectorLine, tag).getValue<Line>();

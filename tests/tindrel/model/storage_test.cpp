@@ -141,6 +141,40 @@ TEST_F(OldValues, ASetRevertsOnlyWithItsOneSameElement) {
     EXPECT_TRUE(reverts(*storage, line, meta.lineConnectors));
 }
 
+// The old value is the one from before the first change, and what was handed out stays readable.
+TEST_F(OldValues, AKeptPropertyKeepsItsFirstValue) {
+    auto const storage = keep(side, meta.blockSideConnectors);
+    side->copyValue(storage.get(), meta.blockSideEdgeBuffer->getPropertyIndex());
+    auto const handedOut = oldValue(*storage, meta.blockSideConnectors);
+    auto const second = make<Connector>();
+    second->setBlockSide(side);
+    side->setEdgeBuffer(5);
+    side->copyValue(storage.get(), meta.blockSideConnectors->getPropertyIndex());
+    side->copyValue(storage.get(), meta.blockSideEdgeBuffer->getPropertyIndex());
+
+    EXPECT_THAT(handedOut.getValue<ReferenceCollection&>().getAllValuesAndProxies(),
+                ElementsAre(connector));
+    EXPECT_THAT(oldEntries(*storage, meta.blockSideConnectors), ElementsAre(connector));
+    EXPECT_EQ(oldValue(*storage, meta.blockSideEdgeBuffer).getValue<double>(), 0);
+    side->copyStateFromStorage(storage.get());
+    EXPECT_THAT(side->getConnectors(), ElementsAre(connector));
+    EXPECT_EQ(side->getEdgeBuffer(), 0);
+}
+
+// Once it has reverted, a property may be kept afresh; an old collection handed out before then
+// reads the fresh copy.
+TEST_F(OldValues, AnOldCollectionLastsAsLongAsItsStorage) {
+    auto const storage = keep(line, meta.lineConnectors);
+    auto const handedOut = oldValue(*storage, meta.lineConnectors);
+    ASSERT_TRUE(reverts(*storage, line, meta.lineConnectors));
+    connector->setLine({});
+    line->copyValue(storage.get(), meta.lineConnectors->getPropertyIndex());
+    EXPECT_THAT(handedOut.getValue<ReferenceCollection&>().getAllValuesAndProxies(), IsEmpty());
+    connector->setLine(line);
+    line->copyStateFromStorage(storage.get());
+    EXPECT_FALSE(line->hasConnectors());
+}
+
 TEST_F(OldValues, ANaNNeverReverts) {
     channel->setStart(std::nan(""));
     EXPECT_FALSE(reverts(*keep(channel, meta.channelStart), channel, meta.channelStart));

@@ -47,13 +47,14 @@ void CollectionRow::basicDisassociate(Object& element) const {
     if (!element.isProxy()) Object::_basicClear(collection(element));
 }
 
+// A kept collection may have been handed out as an old value, so it lasts as long as its storage.
 void CollectionRow::keep(Object& element, Storage& storage) const {
-    std::unique_ptr<ReferenceCollection> copy;
-    if (!collection(element)->getAllValuesAndProxies().empty()) {
-        copy = makeDetached();
-        Object::_basicCopyValues(copy.get(), collection(element));
-    }
-    storage.slotOf(*this).collection = std::move(copy);
+    auto& kept = storage.slotOf(*this).collection;
+    if (kept) return Object::_basicCopyValues(kept.get(), collection(element));
+    if (collection(element)->getAllValuesAndProxies().empty()) return;
+    auto copy = makeDetached();
+    Object::_basicCopyValues(copy.get(), collection(element));
+    kept = std::move(copy);
 }
 
 void CollectionRow::restore(Object& element, Storage& storage) const {

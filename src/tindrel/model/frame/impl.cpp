@@ -87,8 +87,11 @@ bool Impl::isKeptInStorage(std::size_t index) const noexcept {
 void Impl::copyValue(Object::Storage* storage, unsigned long index) const {
     auto const* row = getTable().find(index);
     if (!row) return Object::copyValue(storage, index);
-    row->keep(self(), storageFor(this, storage));
-    storage->setChanged(index);
+    auto& own = storageFor(this, storage);
+    // The old value is the one from before the first change.
+    if (own.isChanged(index)) return;
+    row->keep(self(), own);
+    own.setChanged(index);
 }
 
 void Impl::copyStateFromStorage(Object::Storage* storage) {

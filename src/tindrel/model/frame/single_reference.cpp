@@ -77,15 +77,16 @@ Value SingleReferenceRow::get(Object& element, Tag tag) const {
 }
 
 void SingleReferenceRow::set(Object& element, Value const& value, Tag tag) const {
-    auto const target = elementIn(value);
     auto const reference = referenceOf(element);
-    if (tag == Tag::PUBLIC_ACCESS || !reference.holdsProxy() || !target || target->isProxy()) {
-        return reference.set(target);
-    }
-    // The setter would resolve the proxy, which this tag forbids. Should it refuse, the proxy
-    // returns.
+    auto const target = elementIn(value);
+    if (tag == Tag::PUBLIC_ACCESS || !reference.holdsProxy()) return reference.set(target);
+    // The setter finds the far end to leave by resolving the proxy, which this tag forbids. So the
+    // element that the proxy stands for lets the holder go first. Whatever the setter then finds,
+    // it writes over; should it refuse, the holder and that element are both put back.
+    auto const old =
+        ProxyResolution::elementFor({element, property()}, fieldOf(element), Road::FarEnd);
     auto transaction = element.beginQuietChange();
-    reference.basicSet({});
+    element._inverseRemoveThis(old.get(), reference.farEnd());
     reference.set(target);
     transaction.commit();
 }

@@ -1479,9 +1479,9 @@ TEST(ConstellationHistory, WhatAModelKeepsDoesNotGrowWhileAProxyLives) {
         }
     };
     using Work = std::function<void(int)>;
-    for (auto const& [name, work] : {std::pair<char const*, Work>{"connectors that pass", passing},
-                                     std::pair<char const*, Work>{"generations that return",
-                                                                  returning}}) {
+    for (auto const& [name, work] :
+         {std::pair<char const*, Work>{"connectors that pass", passing},
+          std::pair<char const*, Work>{"generations that return", returning}}) {
         SCOPED_TRACE(name);
         constexpr int count = 256;
         work(count);  // whatever the first uses of each road allocate once

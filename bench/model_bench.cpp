@@ -158,6 +158,45 @@ BENCHMARK(dropSibling)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(50);
 
+/// The connectors of a model that stays all wait on one line: the line's model goes (`drop`), and
+/// the line comes back in a sibling (`return`). The counter is the time for each connector, which
+/// ought not to grow with their number.
+void waitingEnds(State& state) {
+    auto const connectors = state.range(0);
+    bool const timesTheReturn = state.range(1) != 0;
+    auto const constellation = qz::zero::ModelConstellation::create();
+    auto const model = qz::zero::Model::create({}, constellation);
+    std::vector<Connector> ends;
+    for (std::int64_t i = 0; i < connectors; ++i) ends.push_back(Connector::create(model, {}));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto far = qz::zero::Model::create({}, constellation);
+        auto const uuid = Line::create(far, {})->getUuid();
+        for (auto const& end : ends) end->setLine(Line::narrow(far->findElement(uuid)));
+        if (timesTheReturn) {
+            far = {};
+        } else {
+            state.ResumeTiming();
+            far = {};
+            state.PauseTiming();
+        }
+        auto const sibling = qz::zero::Model::create({}, constellation);
+        if (timesTheReturn) state.ResumeTiming();
+        auto const line = Line::create(sibling, uuid);
+        if (timesTheReturn) state.PauseTiming();
+        for (auto const& end : ends) end->setLine({});
+        state.ResumeTiming();
+    }
+    state.counters["connector"] = benchmark::Counter(
+        static_cast<double>(connectors),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(waitingEnds)
+    ->ArgNames({"connectors", "return"})
+    ->ArgsProduct({{1'000, 4'000, 16'000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
 /// Walks over 64,000 entries: a diagram's set of blocks and a group's sequence of connectors. The
 /// walk reads each entry, and with `readElement` each entry's element too, as most loops do.
 template <class Collection>

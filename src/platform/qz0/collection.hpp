@@ -219,7 +219,7 @@ public:
     virtual void basicCopyValues(ReferenceCollection const& other) = 0;
     /// Despite its name, a step that writes: puts `element` in the place of a proxy that stands
     /// for it by the road `FarEnd`, and answers whether it did. It does not while the owner's
-    /// model refuses changes, nor where the collection already holds the element.
+    /// model refuses changes, nor where a set or a unique sequence already holds the element.
     virtual bool basicContainsProxyTo(ModelElement const& element) = 0;
 
     /// Null when the relation has one end only.

@@ -129,6 +129,9 @@ private:
     /// Checked, and resolved as a read.
     T const& entryAt(std::size_t index) const;
     ModelElement const& rawAt(std::size_t index) const noexcept { return this->entries_[index]; }
+    /// Puts the element in the place of the proxy at `index`, unannounced, if `road` admits it now.
+    /// The filter stays as it is: the two share their uuid.
+    bool placeAt(std::size_t index, ModelElement const& element, Road road) const;
     /// The first entry from `from` on that holds the element: in a unique sequence one that
     /// `isOneEntry` matches, otherwise the element itself. `size()` when absent.
     std::size_t indexHolding(ModelElement const& element, std::size_t from = 0) const;

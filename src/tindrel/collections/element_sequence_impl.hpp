@@ -251,8 +251,12 @@ void ElementSequence<T>::resolveProxyAt(T const& entry, Road road) const {
     auto const index = indexOfEntry(entry);
     ProxyPlace const place(*this, index);
     auto const element = ProxyResolution::elementFor(place, rawAt(index), road);
-    if (!element) return;
-    ProxyResolution::put(place, road, [&] {
+    if (element) placeAt(index, element, road);
+}
+
+template <class T>
+bool ElementSequence<T>::placeAt(std::size_t index, ModelElement const& element, Road road) const {
+    return ProxyResolution::put(ProxyPlace(*this, index), road, [&] {
         logged::assignAt(*this, this->entries_.editInPlace(), index, T::assume(element));
         return true;
     });
@@ -292,13 +296,7 @@ void ElementSequence<T>::replaceProxy(ModelElement const& resolved, std::size_t 
     }
     checkHeldAtMost(resolved, index);
     this->atomically([&] {
-        ProxyResolution::put(place, Road::Replace, [&] {
-            removeFromFilter(rawAt(index));
-            addToFilter(resolved);
-            logged::assignAt(*this, this->entries_.editInPlace(), index, T::assume(resolved));
-            this->linkFarEnd(rawAt(index));
-            return true;
-        });
+        if (placeAt(index, resolved, Road::Replace)) this->linkFarEnd(rawAt(index));
     });
 }
 
@@ -330,11 +328,7 @@ std::size_t ElementSequence<T>::indexOfProxyFor(ModelElement const& element) con
 template <class T>
 bool ElementSequence<T>::basicContainsProxyTo(ModelElement const& element) {
     auto const index = this->getOwner() ? indexOfProxyFor(element) : this->size();
-    return index < this->size() &&
-           ProxyResolution::put(ProxyPlace(*this, index), Road::FarEnd, [&] {
-               logged::assignAt(*this, this->entries_.editInPlace(), index, T::assume(element));
-               return true;
-           });
+    return index < this->size() && placeAt(index, element, Road::FarEnd);
 }
 
 // The filter

@@ -139,10 +139,15 @@ void Model::Impl::release(ModelElement::Impl& element) {
 }
 
 ModelElement Model::Impl::getProxy(meta::Class const& metaClass, ProxyId const& id) {
-    auto const uuid = parseUuid(zq::i18n::ustring_to_utf8(id.element.uuid));
-    ProxyId key{{metaClass->getQualifiedName(), zq::i18n::utf8_to_ustring(uuidToText(uuid))},
-                id.constellation};
+    auto key = id;
+    if (auto const& name = metaClass->getQualifiedName(); key.element.className != name) {
+        key.element.className = name;
+    }
+    for (auto& digit : key.element.uuid) {
+        if (digit >= u'A' && digit <= u'F') digit = static_cast<char16_t>(digit - u'A' + u'a');
+    }
     if (auto const known = proxies_.find(key); known != proxies_.end()) return known->second;
+    auto const uuid = parseUuid(zq::i18n::ustring_to_utf8(key.element.uuid));
     sweep();
     auto proxy = metaClass->instantiateBuilder(getModel())->allocate(uuid);
     proxy->proxyId_ = std::make_unique<ProxyId>(key);

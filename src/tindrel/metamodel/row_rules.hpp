@@ -22,7 +22,7 @@ constexpr bool isKnown(TypeRef const& type) {
 /// Whether `std::from_chars` reads the whole text as a double, and gives the value that it says:
 /// an optional minus, digits with an optional point among or around them, and an optional exponent
 /// (`e` or `E`, an optional sign, digits). So no plus in front, no suffix such as `f`, no comma, no
-/// spaces, no `inf` or `nan`, and, but for zero, nothing below 1e-307 or beyond 9.9e307.
+/// spaces, no `inf` or `nan`, and, but for zero, nothing below 1e-307 nor of 1e308 or more.
 constexpr bool isDecimal(std::u16string_view text) {
     std::size_t at = 0;
     auto const isDigit = [&] { return at < text.size() && text[at] >= u'0' && text[at] <= u'9'; };

@@ -18,14 +18,14 @@ using Tindrel::Meta;
 
 TEST(RowRules, ANumberIsReadAsTheParserReadsItWhole) {
     std::pair<std::u16string_view, bool> const cases[] = {
-        {u"2.5", true},    {u"0", true},       {u"-0", true},      {u".5", true},
-        {u"5.", true},     {u"-2.5e3", true},  {u"1E-3", true},    {u"1e+10", true},
-        {u"0.000", true},  {u"9.9e307", true}, {u"1e-307", true},  {u"0e999", true},
-        {u"", false},      {u"-", false},      {u".", false},      {u"2,5", false},
-        {u"2.5f", false},  {u"+1", false},     {u" 1", false},     {u"1 ", false},
-        {u"1e", false},    {u"1e+", false},    {u"e5", false},     {u"1..2", false},
-        {u"--1", false},   {u"inf", false},    {u"nan", false},    {u"0x1p3", false},
-        {u"1e308", false}, {u"1e999", false},  {u"1e-400", false}, {u"0.0001e-305", false},
+        {u"2.5", true},    {u"0", true},        {u"-0", true},      {u".5", true},
+        {u"5.", true},     {u"-2.5e3", true},   {u"1E-3", true},    {u"1e+10", true},
+        {u"0.000", true},  {u"9.99e307", true}, {u"1e-307", true},  {u"0e999", true},
+        {u"", false},      {u"-", false},       {u".", false},      {u"2,5", false},
+        {u"2.5f", false},  {u"+1", false},      {u" 1", false},     {u"1 ", false},
+        {u"1e", false},    {u"1e+", false},     {u"e5", false},     {u"1..2", false},
+        {u"--1", false},   {u"inf", false},     {u"nan", false},    {u"0x1p3", false},
+        {u"1e308", false}, {u"1e999", false},   {u"1e-400", false}, {u"0.0001e-305", false},
     };
     for (auto const& [text, readable] : cases) {
         std::string const digits(text.begin(), text.end());

@@ -59,8 +59,15 @@ public:
     template <auto getter, auto... setter>
     Members& property(std::string_view name) {
         using V = decltype(read<getter>(nullptr));
-        definition_.addProperty(
-            pyxl::factory::impl::makeProperty(name, &read<getter>, &write<setter, V>...));
+        static_assert(pyxl::factory::HasHostForm<V>,
+                      "The host has no form of its own for the type of this property, such as a "
+                      "rectangle: give it as .marshaledProperty(name, metaproperty), which shows "
+                      "it through its type's marshaler.");
+        // Without it, the refusal above would be buried under those of the host's templates.
+        if constexpr (pyxl::factory::HasHostForm<V>) {
+            definition_.addProperty(
+                pyxl::factory::impl::makeProperty(name, &read<getter>, &write<setter, V>...));
+        }
         return *this;
     }
 

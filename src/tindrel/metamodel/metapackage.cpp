@@ -289,21 +289,26 @@ Value initialValueOf(meta::Property const& property) {
 
 static_assert(sizeof(Meta) == metaobjectCount * sizeof(ModelElement));
 
-/// Raises "MissingMetaobject" for the first handle that no row fills, naming the metaobject that
-/// is declared before it. The compiler cannot list a class's members, so this is found here, by
-/// the handles' addresses, and not where the tables are checked.
-void refuseHandlesWithoutRows(Meta const& meta) {
+}  // namespace
+
+namespace tables {
+
+std::vector<ModelElement const*> handlesOfRows(Meta const& meta) {
+    std::vector<ModelElement const*> handles{&meta.rootPackage, &meta.modelPackage};
+    handles.reserve(metaobjectCount);
+    forEachRow([&](auto const& row) { handles.push_back(&(meta.*row.handle)); });
+    return handles;
+}
+
+void refuseHandlesWithoutRows(Meta const& meta, std::span<ModelElement const* const> filled) {
     std::vector<ModelElement const*> byPosition(metaobjectCount);
-    auto const place = [&](ModelElement const& handle) {
+    for (auto const* handle : filled) {
         // Counted from the object, which holds nothing but handles, so that a handle declared
         // before the root package has a place too.
         auto const offset =
-            reinterpret_cast<std::uintptr_t>(&handle) - reinterpret_cast<std::uintptr_t>(&meta);
-        byPosition.at(offset / sizeof(ModelElement)) = &handle;
-    };
-    place(meta.rootPackage);
-    place(meta.modelPackage);
-    forEachRow([&](auto const& row) { place(meta.*row.handle); });
+            reinterpret_cast<std::uintptr_t>(handle) - reinterpret_cast<std::uintptr_t>(&meta);
+        byPosition.at(offset / sizeof(ModelElement)) = handle;
+    }
     auto const gap = std::ranges::find(byPosition, nullptr);
     if (gap == byPosition.end()) return;
     auto const before = gap == byPosition.begin() ? meta::NamedElement()
@@ -313,7 +318,7 @@ void refuseHandlesWithoutRows(Meta const& meta) {
         qz0::messages::MissingMetaobject(name.empty() ? u"the start of the metapackage" : name));
 }
 
-}  // namespace
+}  // namespace tables
 
 Meta const* Meta::getInstance() {
     static auto const* const instance = new Meta;
@@ -321,9 +326,7 @@ Meta const* Meta::getInstance() {
 }
 
 ModelElement const& Meta::at(std::size_t position) const {
-    std::vector<ModelElement const*> handles{&rootPackage, &modelPackage};
-    handles.reserve(metaobjectCount);
-    forEachRow([&](auto const& row) { handles.push_back(&(this->*row.handle)); });
+    auto const handles = handlesOfRows(*this);
     if (position >= handles.size()) reportException(qz0::messages::InvalidValue());
     return *handles[position];
 }
@@ -351,7 +354,7 @@ void Meta::initialize() {
     rootPackage->getImportedPackageURIsMutable().assign({std::u16string(MetaPackagePlexary::uri)});
     instantiate_model(&registry);
     weave_model(&registry, &serializers);
-    refuseHandlesWithoutRows(*this);
+    refuseHandlesWithoutRows(*this, handlesOfRows(*this));
     // Read once the types and their serializers are in place, for builders to answer.
     forEachRow([&](auto const& row) {
         if constexpr (std::is_same_v<std::decay_t<decltype(row)>, PropertyRow>) {

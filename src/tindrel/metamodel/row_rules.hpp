@@ -1,11 +1,14 @@
 // What a row of the tables must be for the metamodel to start up, as functions that the compiler
-// applies to every row. The metapackage refuses to compile a row that breaks one, naming it.
+// applies to every row. The metapackage refuses to compile a row that breaks one, naming it. And
+// the one rule that the compiler cannot apply, which start-up does.
 #pragma once
 
 #include <tindrel/metamodel/tables.hpp>
 
 #include <algorithm>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace Tindrel::tables {
 
@@ -19,7 +22,7 @@ constexpr bool isKnown(TypeRef const& type) {
 /// Whether `std::from_chars` reads the whole text as a double, and gives the value that it says:
 /// an optional minus, digits with an optional point among or around them, and an optional exponent
 /// (`e` or `E`, an optional sign, digits). So no plus in front, no suffix such as `f`, no comma, no
-/// spaces, no `inf` or `nan`, and, but for zero, nothing below 1e-307 or beyond 9.9e307.
+/// spaces, no `inf` or `nan`, and, but for zero, nothing below 1e-307 nor of 1e308 or more.
 constexpr bool isDecimal(std::u16string_view text) {
     std::size_t at = 0;
     auto const isDigit = [&] { return at < text.size() && text[at] >= u'0' && text[at] <= u'9'; };
@@ -80,5 +83,14 @@ constexpr bool hasReadableDefault(PropertyRow const& row) {
     if (name == u"Boolean") return text == u"true" || text == u"false";
     return false;
 }
+
+/// The handles that the rows fill, the packages' two first, in the order of the tables.
+std::vector<qz::zero::ModelElement const*> handlesOfRows(Meta const& meta);
+
+/// Raises "MissingMetaobject" for the first handle of `meta` that is not among `filled`, naming the
+/// metaobject declared before it. The compiler cannot list a class's members, so a handle that no
+/// row fills is found by the handles' addresses, at start-up.
+void refuseHandlesWithoutRows(Meta const& meta,
+                              std::span<qz::zero::ModelElement const* const> filled);
 
 }  // namespace Tindrel::tables

@@ -1,6 +1,10 @@
-// The rules by which the metapackage refuses to compile a row. A rule that lets a row through
-// leaves it to start-up, which then stops every program before its first test.
+// The rules by which the metapackage refuses to compile a row, and the one that start-up applies.
+// A rule that lets a row through leaves it to start-up, which then stops every program before its
+// first test. That the build applies them to the real rows is held by the tests Build.Refuses*.
 #include <gtest/gtest.h>
+#include <platform/foundation/messages.hpp>
+#include <platform/foundation/unicode.hpp>
+#include <support/raises.hpp>
 #include <tindrel/metamodel/row_rules.hpp>
 
 #include <charconv>
@@ -14,14 +18,14 @@ using Tindrel::Meta;
 
 TEST(RowRules, ANumberIsReadAsTheParserReadsItWhole) {
     std::pair<std::u16string_view, bool> const cases[] = {
-        {u"2.5", true},    {u"0", true},       {u"-0", true},      {u".5", true},
-        {u"5.", true},     {u"-2.5e3", true},  {u"1E-3", true},    {u"1e+10", true},
-        {u"0.000", true},  {u"9.9e307", true}, {u"1e-307", true},  {u"0e999", true},
-        {u"", false},      {u"-", false},      {u".", false},      {u"2,5", false},
-        {u"2.5f", false},  {u"+1", false},     {u" 1", false},     {u"1 ", false},
-        {u"1e", false},    {u"1e+", false},    {u"e5", false},     {u"1..2", false},
-        {u"--1", false},   {u"inf", false},    {u"nan", false},    {u"0x1p3", false},
-        {u"1e308", false}, {u"1e999", false},  {u"1e-400", false}, {u"0.0001e-305", false},
+        {u"2.5", true},    {u"0", true},        {u"-0", true},      {u".5", true},
+        {u"5.", true},     {u"-2.5e3", true},   {u"1E-3", true},    {u"1e+10", true},
+        {u"0.000", true},  {u"9.99e307", true}, {u"1e-307", true},  {u"0e999", true},
+        {u"", false},      {u"-", false},       {u".", false},      {u"2,5", false},
+        {u"2.5f", false},  {u"+1", false},      {u" 1", false},     {u"1 ", false},
+        {u"1e", false},    {u"1e+", false},     {u"e5", false},     {u"1..2", false},
+        {u"--1", false},   {u"inf", false},     {u"nan", false},    {u"0x1p3", false},
+        {u"1e308", false}, {u"1e999", false},   {u"1e-400", false}, {u"0.0001e-305", false},
     };
     for (auto const& [text, readable] : cases) {
         std::string const digits(text.begin(), text.end());
@@ -77,6 +81,28 @@ TEST(RowRules, ATypeIsOneOfThePackageOrOneOfTheNamedOnes) {
     EXPECT_TRUE(isKnown(&Meta::blockSide));
     for (auto const* unknown : {u"Double", u"diagram.geometry.Rectangle", u"real", u"Integer"})
         EXPECT_FALSE(isKnown(unknown));
+}
+
+TEST(RowRules, StartUpRefusesAHandleThatNoRowFillsNamingTheOneBeforeIt) {
+    auto const& meta = Tindrel::metamodel();
+    auto const all = handlesOfRows(meta);
+    EXPECT_EQ(all.size(), Tindrel::metaobjectCount);
+    EXPECT_NO_THROW(refuseHandlesWithoutRows(meta, all));
+
+    std::pair<qz::zero::ModelElement const*, char const*> const cases[] = {
+        {&meta.rootPackage, "the start of the metapackage"},
+        {&meta.block, "model"},
+        {&meta.lineGetBlockSides, "model.Line.Connectors"},
+        {&meta.directionNonCardinal, "model.Direction.West"},
+    };
+    for (auto const& [left, before] : cases) {
+        SCOPED_TRACE(before);
+        auto filled = all;
+        std::erase(filled, left);
+        auto const expected = qz0::messages::MissingMetaobject(zq::i18n::utf8_to_ustring(before));
+        EXPECT_THAT([&] { refuseHandlesWithoutRows(meta, filled); },
+                    support::RaisesMessage(expected));
+    }
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The default of each stored value is written twice, in the metamodel's text and in the field's
 // initialiser: an element starts from the field, and a builder's getter answers the metamodel's.
 // This walks the metamodel so that no property, present or added later, can let the two drift
-// apart.
+// apart. The elements are made on memory filled with a pattern, once of zeros and once of ones, so
+// that a field without an initialiser reads something other than its default every time, whatever
+// the default: the program replaces the global allocator.
 
 #include "scene.hpp"
 
 #include <support/metamodel_walk.hpp>
+#include <support/patterned_memory.hpp>
 
 #include <string>
 #include <unordered_map>
@@ -51,21 +54,32 @@ std::unordered_map<Class, ModelElement> createdWithoutBuilders(Model const& mode
 class Defaults : public support::ModelTest {};
 
 TEST_F(Defaults, ANewElementAndOneBuiltFromNothingReadWhatTheMetamodelDeclares) {
-    auto const created =
-        createdWithoutBuilders<Obstruction, Block, BlockSide, Connector, Line, Diagram, Bundle,
-                               ConnectorGroup, Channel, Problem>(model);
     std::unordered_set<Property> checked;
-    for (auto const& type : support::concreteClasses()) {
-        SCOPED_TRACE(nameOf(type));
-        ASSERT_TRUE(created.contains(type));
-        auto const built = type->instantiateBuilder(model)->create({});
-        for (auto const& property : support::storedValuesOf(type)) {
-            SCOPED_TRACE(nameOf(property));
-            auto const declared = declaredDefault(property);
-            for (auto const& element : {created.at(type), built}) {
-                EXPECT_EQ(element->getPropertyValue(property), declared);
+    // Each byte of 0x01 makes a number of about 7.8e-304, a truth value true and an enumerator past
+    // the last.
+    for (int const pattern : {0x00, 0x01}) {
+        SCOPED_TRACE(testing::Message() << "on memory filled with " << pattern);
+        std::unordered_map<Class, ModelElement> created;
+        std::unordered_map<Class, ModelElement> built;
+        {
+            support::memory::Patterned const filled(pattern);
+            created =
+                createdWithoutBuilders<Obstruction, Block, BlockSide, Connector, Line, Diagram,
+                                       Bundle, ConnectorGroup, Channel, Problem>(model);
+            for (auto const& type : support::concreteClasses())
+                built.emplace(type, type->instantiateBuilder(model)->create({}));
+        }
+        for (auto const& type : support::concreteClasses()) {
+            SCOPED_TRACE(nameOf(type));
+            ASSERT_TRUE(created.contains(type));
+            for (auto const& property : support::storedValuesOf(type)) {
+                SCOPED_TRACE(nameOf(property));
+                auto const declared = declaredDefault(property);
+                for (auto const& element : {created.at(type), built.at(type)}) {
+                    EXPECT_EQ(element->getPropertyValue(property), declared);
+                }
+                checked.insert(property);
             }
-            checked.insert(property);
         }
     }
     // The walk reaches the two that declare a text.

@@ -15,6 +15,12 @@ namespace pyxl::factory {
 template <class T>
 struct HostType;
 
+/// Whether the host has a form of its own for `T`: a type with none is declared but not defined.
+template <class T>
+concept HasHostForm = requires {
+    HostType<T>::name();
+};
+
 template <>
 struct HostType<double> {
     static std::string_view name() noexcept { return types::doubleScalar; }

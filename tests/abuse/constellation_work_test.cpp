@@ -1469,6 +1469,14 @@ TEST(ConstellationHistory, WhatAModelKeepsDoesNotGrowWhileAProxyLives) {
             connector->destroy();
         }
     };
+    // As an application that wraps every change in a transaction of its own would.
+    auto const passingInTransactions = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            auto transaction = home->beginTransaction(false);
+            passing(1);
+            transaction.commit({});
+        }
+    };
     auto const returning = [&](int count) {
         for (int i = 0; i < count; ++i) {
             {
@@ -1481,6 +1489,8 @@ TEST(ConstellationHistory, WhatAModelKeepsDoesNotGrowWhileAProxyLives) {
     using Work = std::function<void(int)>;
     for (auto const& [name, work] :
          {std::pair<char const*, Work>{"connectors that pass", passing},
+          std::pair<char const*, Work>{"connectors that pass in transactions",
+                                       passingInTransactions},
           std::pair<char const*, Work>{"generations that return", returning}}) {
         SCOPED_TRACE(name);
         constexpr int count = 256;

@@ -199,4 +199,36 @@ TEST(OutOfMemoryWhileKeeping, AFailedKeepLeavesNoOldValue) {
     }
 }
 
+// A model goes while memory is short, and a twin of its line is at hand. A far end that could not
+// be given its proxy keeps a handle that tests false; every other one is linked to the twin by the
+// next change, once memory is back: none keeps a proxy while the twin is at hand.
+TEST(OutOfMemoryWhileAModelGoes, EveryEndThatWaitsIsTakenOverByTheTwinLater) {
+    for (long allocations = 0;; ++allocations) {
+        auto const constellation = ModelConstellation::create();
+        auto const home = Model::create({}, constellation);
+        auto gone = Model::create({}, constellation);
+        auto const twins = Model::create({}, constellation);
+        auto const lost = Line::create(gone, {});
+        auto const twin = Line::create(twins, lost->getUuid());
+        std::vector<Connector> holders;
+        for (int i = 0; i < 4; ++i) {
+            holders.push_back(Connector::create(home, {}));
+            holders.back()->setLine(lost);
+        }
+        allocationsLeft = allocations;
+        gone = {};
+        bool const ranOut = allocationsLeft == 0;
+        allocationsLeft = unlimited;
+        Line::create(home, {});
+        auto const& end = Tindrel::metamodel().connectorLine;
+        for (auto const& holder : holders) {
+            auto const stored =
+                holder->getPropertyValue(end, ModelElement::Impl::Tag::NO_PROXY_RESOLVE)
+                    .getValue<Line>();
+            EXPECT_FALSE(stored && stored->isProxy()) << "with " << allocations << " allocations";
+        }
+        if (!ranOut) break;
+    }
+}
+
 }  // namespace

@@ -38,29 +38,54 @@ void ModelConstellation::Impl::restoreLinksTo(jxboost::uuids::uuid const& uuid) 
         auto const more = model->getWaitingEnds().notesOf(uuid);
         notes.insert(notes.end(), more.begin(), more.end());
     }
-    bool refused = false;
+    bool refused = false, raised = false;
     for (auto const& [holder, end, proxy] : notes) {
         try {
             refused |=
                 ProxyResolution::link(*holder, end, proxy) == ProxyResolution::Linked::Refused;
         } catch (...) {
-            refused = true;  // the change was taken back; so is the link tried later
+            raised = true;  // the change was taken back
         }
     }
-    if (refused && std::find(unlinked_.begin(), unlinked_.end(), uuid) == unlinked_.end()) {
-        unlinked_.push_back(uuid);
+    if (raised) {
+        keepUnlinked(uuid);
+    } else if (refused && unlinked_.emplace(uuid, coordinator_->getReopenings()).second) {
+        if (unlinked_.size() == raised_ + 1) earliestRefusal_ = coordinator_->getReopenings();
     }
+}
+
+void ModelConstellation::Impl::keepUnlinked(jxboost::uuids::uuid const& uuid) {
+    auto const [entry, isNew] = unlinked_.try_emplace(uuid, std::nullopt);
+    if (isNew || entry->second) ++raised_;
+    entry->second.reset();
 }
 
 void ModelConstellation::Impl::retryReturns() {
     Hold const once(*this);
-    auto uuids = std::exchange(unlinked_, {});
-    try {
-        // Each of them may be refused again, and so come back; none other can.
-        for (auto const& uuid : uuids) restoreLinksTo(uuid);
-    } catch (...) {
-        unlinked_ = std::move(uuids);
-        throw;
+    if (lostTrack_) {
+        for (auto const* model : models_) {
+            for (auto const& uuid : model->getWaitingEnds().uuids()) keepUnlinked(uuid);
+        }
+        lostTrack_ = false;
+    }
+    auto const now = coordinator_->getReopenings();
+    std::vector<jxboost::uuids::uuid> due;
+    for (auto const& [uuid, refusedAt] : unlinked_) {
+        if (!refusedAt || *refusedAt != now) due.push_back(uuid);
+    }
+    for (auto const& uuid : due) {
+        if (!unlinked_.at(uuid)) --raised_;
+        unlinked_.erase(uuid);
+    }
+    earliestRefusal_ = now;  // each that is left was refused since the count was last moved
+    // Each of them may be refused again, and so come back.
+    for (std::size_t i = 0; i < due.size(); ++i) {
+        try {
+            restoreLinksTo(due[i]);
+        } catch (...) {
+            for (; i < due.size(); ++i) keepUnlinked(due[i]);
+            throw;
+        }
     }
 }
 

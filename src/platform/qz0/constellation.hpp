@@ -3,7 +3,10 @@
 #pragma once
 
 #include <platform/qz0/transaction.hpp>
+#include <platform/qz0/uuid.hpp>
 
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace qz::zero {
@@ -24,11 +27,20 @@ public:
 
     /// Links each end that waits by a proxy of that uuid, in every model, to the element that its
     /// proxy stands for, if there is one now. An end that a model or an observer refuses to link
-    /// keeps its proxy, and the return is tried again at the next transaction that begins once none
-    /// is open; so are those of every other end that was refused.
+    /// keeps its proxy, and the return is kept to be tried again (see `Model::Impl::retryReturns`).
     void restoreLinksTo(jxboost::uuids::uuid const& uuid);
-    /// Whether a return is to be tried again now: not while one is tried, nor while a model goes.
-    bool hasUnlinkedReturns() const noexcept { return !unlinked_.empty() && holds_ == 0; }
+    /// Keeps a return that could not be tried for want of memory, to be tried again.
+    void keepUnlinked(jxboost::uuids::uuid const& uuid);
+    /// Where not even that memory was to be had: every return is to be tried again.
+    void loseTrack() noexcept { lostTrack_ = true; }
+    /// Whether a return is due to be tried again: one that an observer refused, or one that a model
+    /// refused while it may since have come to take changes; not while one is tried, nor while a
+    /// model goes.
+    bool hasUnlinkedReturns() const noexcept {
+        return holds_ == 0 &&
+               (raised_ > 0 || lostTrack_ ||
+                (!unlinked_.empty() && earliestRefusal_ != coordinator_->getReopenings()));
+    }
     void retryReturns();
 
     /// While one lives, no return is tried again.
@@ -50,7 +62,12 @@ private:
     std::shared_ptr<TransactionCoordinator> coordinator_ =
         std::make_shared<TransactionCoordinator>();
     std::vector<Model::Impl*> models_;
-    std::vector<jxboost::uuids::uuid> unlinked_;  // of returns that were refused somewhere
+    /// The returns that were refused somewhere, each with the count of reopenings when a model
+    /// refused it, or none where an observer did.
+    std::unordered_map<jxboost::uuids::uuid, std::optional<std::uint64_t>, UuidHasher> unlinked_;
+    std::size_t raised_ = 0;             // of those, the ones with none
+    std::uint64_t earliestRefusal_ = 0;  // of the others, the earliest count
+    bool lostTrack_ = false;
     int holds_ = 0;
 };
 

@@ -59,12 +59,17 @@ void Model::Impl::leaveConstellation() noexcept {
     // of the element that is already at hand may take it over.
     for (auto const& element : elements_) {
         // Only memory can run out here. A far end that could not be given its proxy keeps a
-        // handle that tests false; one that a twin could not take over waits.
+        // handle that tests false; one that a twin could not take over waits, to be tried again.
         try {
             jxboost::optional<ProxyId> id;
             element->convertReferencesToProxies(true, id);
             if (id) constellation.restoreLinksTo(element->getUuid());
         } catch (...) {
+            try {
+                constellation.keepUnlinked(element->getUuid());
+            } catch (...) {
+                constellation.loseTrack();
+            }
         }
     }
 }
@@ -74,6 +79,9 @@ void Model::Impl::checkChangeable() const {
 }
 
 Transaction Model::Impl::beginTransaction(bool isInternal) {
+    checkChangeable();
+    sweep();                           // changes made only inside transactions let it catch up here
+    auto const kept = retryReturns();  // which the transaction then holds, should it be dropped
     auto transaction = beginQuietTransaction();
     announce([&](ModelObserver& observer) { observer.transactionBeginning(isInternal); });
     transaction.announced_ = true;
@@ -82,21 +90,19 @@ Transaction Model::Impl::beginTransaction(bool isInternal) {
 
 Transaction Model::Impl::beginQuietTransaction() {
     checkChangeable();
-    auto const* constellation = constellation_.get();
-    if (constellation && constellation->hasUnlinkedReturns() && !coordinator_->isOpen())
-        [[unlikely]] {
-        return retryReturnsAndBegin();
-    }
     return Transaction(*this);
 }
 
-Transaction Model::Impl::retryReturnsAndBegin() {
-    // An observer told of a link may drop this model, which the transaction then holds instead.
-    auto const keep = getModel();
-    auto const constellation = constellation_;
-    constellation.get()->retryReturns();
-    checkChangeable();
-    return Transaction(*this);
+Model Model::Impl::retryReturns() {
+    auto const* constellation = constellation_.get();
+    if (!constellation || !constellation->hasUnlinkedReturns() || coordinator_->isOpen() ||
+        coordinator_->announcements_ > 0) [[likely]] {
+        return {};
+    }
+    auto kept = getModel();
+    auto const shared = constellation_;
+    shared.get()->retryReturns();
+    return kept;
 }
 
 ModelElement Model::Impl::findElement(jxboost::uuids::uuid const& uuid,

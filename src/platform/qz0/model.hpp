@@ -65,6 +65,11 @@ public:
                      ModelElement const& proxy);
     WaitingEnds const& getWaitingEnds() const noexcept { return waiting_; }
 
+    /// Tries again the returns that could not be linked when they happened, if any wait, no
+    /// transaction is open and no observer is being told of a change. Answers the model, kept
+    /// alive, when it tried: an observer told of a link may drop it.
+    Model retryReturns();
+
     /// The getters of sets resolve their proxies only while this is 0 or less.
     std::int32_t getResolutionHoldCount() const noexcept { return resolutionHolds_; }
 
@@ -94,15 +99,14 @@ private:
     ~Impl() override;
 
     static void introduce(ModelElement const& element);
+    /// The model may take changes that it refused: a freeze or an announcement has ended.
+    void reopen() noexcept { ++coordinator_->reopenings_; }
     void release(ModelElement::Impl& element);
     void leaveConstellation() noexcept;
     /// Lets go of the notes of the ends that no longer wait, and then of the proxies that nothing
     /// else holds, once the two together have doubled since the last time; outside a transaction,
     /// which might yet make an end wait again or give a proxy back to one.
     void sweep();
-    /// Before the first transaction that begins once none is open: the returns that could not be
-    /// linked when they happened are tried again.
-    Transaction retryReturnsAndBegin();
 
     ModelConstellation constellation_;
     std::shared_ptr<TransactionCoordinator> coordinator_;
@@ -160,13 +164,18 @@ public:
 /// While one lives, a frozen model accepts changes. Thaws nest.
 class [[nodiscard]] Model::Thawer : detail::ScopedCount {
     friend class Freezer;
-    explicit Thawer(Model const& model) : ScopedCount(model, model->freezes_, -1) {}
+    explicit Thawer(Model const& model) : ScopedCount(model, model->freezes_, -1) {
+        model->reopen();
+    }
 };
 
 /// While one lives, the model refuses changes with "CannotModifyFrozenModel".
 class Model::Freezer : detail::ScopedCount {
 public:
+    Freezer(Freezer const&) = delete;
+    Freezer& operator=(Freezer const&) = delete;
     explicit Freezer(Model const& model) : ScopedCount(model, model->freezes_, +1) {}
+    ~Freezer() { model()->reopen(); }
     Thawer thaw() { return Thawer(model()); }
 };
 
@@ -175,7 +184,12 @@ void Model::Impl::announce(Tell const& tell) {
     if (!observer_ || bookkeeping_ > 0) [[likely]] {
         return;
     }
-    detail::ScopedCount const announcing(getModel(), coordinator_->announcements_, +1);
+    struct Announcing : detail::ScopedCount {
+        using ScopedCount::ScopedCount;
+        Announcing(Announcing const&) = delete;
+        Announcing& operator=(Announcing const&) = delete;
+        ~Announcing() { model()->reopen(); }
+    } const announcing(getModel(), coordinator_->announcements_, +1);
     auto const observer = observer_;  // it may have itself replaced
     tell(*observer);
 }

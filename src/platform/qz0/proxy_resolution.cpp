@@ -136,6 +136,11 @@ auto ProxyResolution::link(ModelElement::Impl& holder, meta::Property const& end
     return Linked::Yes;
 }
 
+void ProxyResolution::beforeRead(ProxyPlace const& place, Road road) {
+    if (road != Road::Getter && road != Road::Read) return;
+    if (auto* const model = place.owner ? place.owner->peekModel() : nullptr) model->retryReturns();
+}
+
 bool ProxyResolution::admits(ProxyPlace const& place, Road road) {
     auto const* owner = place.owner;
     if (!owner) return true;

@@ -81,6 +81,11 @@ public:
     static bool waitsWith(ModelElement::Impl const& holder, meta::Property const& end,
                           ModelElement const& proxy);
 
+    /// Before a read by `road` meets the proxies at `place`: the returns that could not be linked
+    /// when they happened are tried again, if the moment for it has come
+    /// (`Model::Impl::retryReturns`).
+    static void beforeRead(ProxyPlace const& place, Road road);
+
     /// The step: runs `put`, which puts an element in a proxy's place at `place` and answers
     /// whether it did, if the owner's model takes the change by `road` now. Otherwise a read
     /// answers false and an explicit road raises, before anything changes.

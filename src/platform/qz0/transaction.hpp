@@ -46,6 +46,8 @@ private:
 class TransactionCoordinator {
 public:
     bool isOpen() const noexcept { return !marks_.empty(); }
+    /// How often a model may have come to take changes that it refused: see `reopenings_`.
+    std::uint64_t getReopenings() const noexcept { return reopenings_; }
 
     /// Logs how to take back a change to `subject` that has just been made. If the log cannot grow,
     /// the change is taken back at once. Outside a transaction nothing is logged.
@@ -101,6 +103,9 @@ private:
     Model opener_;                       // that of the outermost transaction
     Model::Impl* heldModels_ = nullptr;  // a list, through `Model::Impl::nextHeld_`
     std::int32_t announcements_ = 0;     // under way, in any of the models
+    /// Counts the moments at which a model may take changes again that it refused: the end of a
+    /// freeze, of a thaw's start, or of an announcement.
+    std::uint64_t reopenings_ = 0;
 };
 
 }  // namespace qz::zero

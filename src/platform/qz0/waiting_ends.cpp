@@ -30,6 +30,13 @@ std::vector<WaitingEnds::Note> WaitingEnds::notesOf(jxboost::uuids::uuid const& 
     return {found->second.begin(), found->second.end()};
 }
 
+std::vector<jxboost::uuids::uuid> WaitingEnds::uuids() const {
+    std::vector<jxboost::uuids::uuid> all;
+    all.reserve(notes_.size());
+    for (auto const& [uuid, notes] : notes_) all.push_back(uuid);
+    return all;
+}
+
 void WaitingEnds::sweep() {
     for (auto group = notes_.begin(); group != notes_.end();) {
         auto& notes = group->second;

@@ -28,6 +28,8 @@ public:
     void add(Note note);
     /// The notes of the ends that wait by a proxy of that uuid, as they are now.
     std::vector<Note> notesOf(jxboost::uuids::uuid const& uuid) const;
+    /// The uuids of which there are notes.
+    std::vector<jxboost::uuids::uuid> uuids() const;
     /// Lets go of the notes of the ends that no longer hold a proxy of their note's id.
     void sweep();
     std::size_t size() const noexcept { return size_; }

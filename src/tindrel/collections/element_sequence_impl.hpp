@@ -34,6 +34,8 @@ template <class T>
 T const& ElementSequence<T>::entryAt(std::size_t index) const {
     this->checkIndex(index, this->size());
     if (rawAt(index)->isProxy()) [[unlikely]] {
+        ProxyResolution::beforeRead(ProxyPlace(*this, index), Road::Read);
+        this->checkIndex(index, this->size());  // what the retried returns announced may change it
         resolveProxyAt(this->entries_[index]);
     }
     return this->entries_[index];
@@ -264,6 +266,7 @@ bool ElementSequence<T>::placeAt(std::size_t index, ModelElement const& element,
 
 template <class T>
 void ElementSequence<T>::resolve(Road road) {
+    ProxyResolution::beforeRead(ProxyPlace(*this), road);
     for (auto const& entry : this->entries_) {
         if (static_cast<ModelElement const&>(entry)->isProxy()) resolveProxyAt(entry, road);
     }

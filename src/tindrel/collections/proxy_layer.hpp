@@ -52,6 +52,8 @@ public:
     void resolveLocal() override { resolve(Road::Local); }
 
     void resolve(Road road) override {
+        if (proxies_.empty()) return;
+        ProxyResolution::beforeRead(ProxyPlace(*this), road);
         proxies_.eraseIf(*this, [&](ModelElement const& proxy) {
             ProxyPlace const place(*this);
             auto const element = ProxyResolution::elementFor(place, proxy, road);

@@ -72,46 +72,56 @@ TEST_F(Returns, ALocalProxyIsLinkedToTheElementOfItsOwnModel) {
     EXPECT_THAT(twin->getConnectors(), Not(Contains(holder)));
 }
 
-// Each of the ways in which a model may refuse a return at the moment it happens: the ends that it
-// could not link are linked once a change begins after the refusal has passed.
-TEST_F(Returns, AReturnThatIsRefusedIsLinkedAtTheNextChange) {
-    struct Case {
-        char const* name;
-        std::function<std::function<void()>(Model const& twins)> refuse;  // gives what ends it
-    };
-    std::vector<Case> const cases{
-        {"the twin's observer refuses once",
+// Each of the ways in which a model may refuse a return at the moment it happens, by the twin's own
+// model or by that of the ends that wait: the ends that it could not link are linked at the next
+// change or read once the refusal has passed.
+TEST_F(Returns, AReturnThatIsRefusedIsLinkedAtTheNextChangeOrRead) {
+    using Refusal = std::function<std::function<void()>(Model const& twins)>;  // gives its end
+    std::pair<char const*, Refusal> const refusals[] = {
+        {"an observer refuses once",
          [](Model const& twins) {
              twins->setObserver(Watcher::refusing(0));
-             return [] {};
+             return [twins] { twins->setObserver(nullptr); };
          }},
-        {"the twin's observer refuses every change until it is removed",
+        {"an observer refuses every change until it is removed",
          [](Model const& twins) {
              twins->setObserver(std::make_shared<Watcher>([] { throw support::Refusal(); }));
              return [twins] { twins->setObserver(nullptr); };
          }},
-        {"the twin's model is frozen",
+        {"the model is frozen",
          [](Model const& twins) {
              auto freezer = std::make_shared<Model::Freezer>(twins);
              return [freezer]() mutable { freezer.reset(); };
          }},
     };
-    for (auto const& [name, refuse] : cases) {
-        SCOPED_TRACE(name);
-        expectWaiting();
-        // The line returns in `next`, and goes again; a twin in `twins` takes over from it.
-        auto next = sibling();
-        auto const back = Line::create(next, lost->getUuid());
-        expectLinkedTo(back);
-        auto const twins = sibling();
-        auto const twin = Line::create(twins, lost->getUuid());
-        auto const end = refuse(twins);
-        next = {};
-        EXPECT_LT(twin->getConnectors().size(), holders.size());
-        end();
-        twins->setObserver(nullptr);
-        changeSomething(model);
-        expectLinkedTo(twin);
+    std::pair<char const*, std::function<void(Connector const&)>> const moments[] = {
+        {"a change", [&](Connector const&) { changeSomething(model); }},
+        {"a read", [](Connector const& holder) { holder->getLine(); }},
+    };
+    auto const proxy = Line::assume(storedLine(holders[0]));
+    for (bool const atHome : {false, true}) {
+        for (auto const& [refusal, refuse] : refusals) {
+            for (auto const& [moment, act] : moments) {
+                SCOPED_TRACE(testing::Message()
+                             << refusal << (atHome ? " at home" : "") << ", then " << moment);
+                auto const home = sibling();
+                std::vector<Connector> waiting;
+                for (int i = 0; i < 4; ++i) waiting.push_back(Connector::create(home, {}));
+                for (auto const& holder : waiting) holder->setLine(proxy);
+                // The line returns in `next` and goes again; a twin in `twins` takes over.
+                auto next = sibling();
+                Line::create(next, lost->getUuid());
+                auto const twins = atHome ? home : sibling();
+                auto const twin = Line::create(twins, lost->getUuid());
+                auto const end = refuse(twins);
+                next = {};
+                EXPECT_LT(twin->getConnectors().size(), holders.size() + waiting.size());
+                end();
+                act(waiting.back());
+                for (auto const& holder : waiting) EXPECT_EQ(storedLine(holder), twin);
+                EXPECT_THAT(twin->getConnectors(), testing::IsSupersetOf(waiting));
+            }
+        }
     }
 }
 

@@ -32,6 +32,10 @@ ModelElement standInFor(Object& element, Property const& end, ModelElement const
 ModelElement const& Reference::get() const {
     if (field_.isEmpty() || (field_ && !holdsProxy())) return field_;
     ProxyPlace const place(element_, property_);
+    if (field_) {
+        ProxyResolution::beforeRead(place, Road::Read);  // which may link this very end
+        if (field_.isEmpty() || !field_->isProxy()) return field_;
+    }
     if (!field_) {
         // A destroyed element of this model stays, as a handle that tests false; one of another
         // model is forgotten.

@@ -34,10 +34,7 @@ void ModelConstellation::Impl::restoreLinksTo(jxboost::uuids::uuid const& uuid) 
     // The notes are copied first: linking announces, and an observer may drop a model, which takes
     // its notes along, or give an end a proxy, which adds one.
     std::vector<WaitingEnds::Note> notes;
-    for (auto const* model : models_) {
-        auto const more = model->getWaitingEnds().notesOf(uuid);
-        notes.insert(notes.end(), more.begin(), more.end());
-    }
+    for (auto const* model : models_) model->getWaitingEnds().appendNotesOf(uuid, notes);
     bool refused = false, raised = false;
     for (auto const& [holder, end, proxy] : notes) {
         try {

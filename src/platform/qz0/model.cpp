@@ -145,10 +145,10 @@ void Model::Impl::release(ModelElement::Impl& element) {
 }
 
 ModelElement Model::Impl::getProxy(meta::Class const& metaClass, ProxyId const& id) {
+    // So a set finds the proxy by its element's id, under the class's own name; see
+    // `ProxyMap::keyFor`.
     auto key = id;
-    if (auto const& name = metaClass->getQualifiedName(); key.element.className != name) {
-        key.element.className = name;
-    }
+    key.element.className = metaClass->getQualifiedName();
     for (auto& digit : key.element.uuid) {
         if (digit >= u'A' && digit <= u'F') digit = static_cast<char16_t>(digit - u'A' + u'a');
     }

@@ -27,8 +27,8 @@ public:
     Transaction beginTransaction(bool isInternal);
     /// A transaction that the observer does not see.
     Transaction beginQuietTransaction();
-    /// Whether the model is neither frozen nor being observed at this moment, or takes the end of
-    /// another model, which cannot be refused.
+    /// Whether the model is neither frozen nor being observed at this moment, or is in the middle
+    /// of the end of a model, its own or another's, which cannot be refused.
     bool acceptsChanges() const noexcept {
         return (freezes_ <= 0 && coordinator_->announcements_ <= 0) || bookkeeping_ > 0;
     }
@@ -59,8 +59,8 @@ public:
         auto element = resolveProxy(proxy);
         return element ? element : proxy;
     }
-    /// Notes that `end` of `holder`, one of this model's elements, holds `proxy` in place of an
-    /// element of another model, and so waits for that element to return.
+    /// Notes that `end` of `holder`, one of this model's elements, holds `proxy`, and so waits for
+    /// the element that it stands for to be linked there.
     void awaitReturn(ModelElement const& holder, meta::Property const& end,
                      ModelElement const& proxy);
     WaitingEnds const& getWaitingEnds() const noexcept { return waiting_; }

@@ -24,10 +24,10 @@ void WaitingEnds::add(Note note) {
     if (notes_[uuid].insert(std::move(note)).second) ++size_;
 }
 
-std::vector<WaitingEnds::Note> WaitingEnds::notesOf(jxboost::uuids::uuid const& uuid) const {
+void WaitingEnds::appendNotesOf(jxboost::uuids::uuid const& uuid, std::vector<Note>& notes) const {
     auto const found = notes_.find(uuid);
-    if (found == notes_.end()) return {};
-    return {found->second.begin(), found->second.end()};
+    if (found != notes_.end())
+        notes.insert(notes.end(), found->second.begin(), found->second.end());
 }
 
 std::vector<jxboost::uuids::uuid> WaitingEnds::uuids() const {

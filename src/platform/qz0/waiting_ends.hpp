@@ -11,9 +11,9 @@
 
 namespace qz::zero {
 
-/// Owned by the model whose ends wait, and gone with it. Adding a note and finding the notes of a
-/// uuid cost the same however many notes there are; the model lets go of the notes of the ends
-/// that no longer wait as they grow, by `sweep`.
+/// Owned by the model whose ends wait, and gone with it. Adding a note costs the same however many
+/// notes there are, and finding the notes of a uuid what they are; the model lets go of the notes
+/// of the ends that no longer wait as they grow, by `sweep`.
 class WaitingEnds {
 public:
     /// `end` of `holder` holds `proxy`, a proxy of the holder's model or of another, in place of
@@ -26,8 +26,8 @@ public:
 
     /// Notes that the end waits by the proxy, unless that is noted already.
     void add(Note note);
-    /// The notes of the ends that wait by a proxy of that uuid, as they are now.
-    std::vector<Note> notesOf(jxboost::uuids::uuid const& uuid) const;
+    /// Appends the notes of the ends that wait by a proxy of that uuid, as they are now.
+    void appendNotesOf(jxboost::uuids::uuid const& uuid, std::vector<Note>& notes) const;
     /// The uuids of which there are notes.
     std::vector<jxboost::uuids::uuid> uuids() const;
     /// Lets go of the notes of the ends that no longer hold a proxy of their note's id.

@@ -37,7 +37,7 @@ public:
     /// The proxy is found by what it stands for; the index plays no part. Where no proxy stands for
     /// the element, or the set holds it already, nothing changes.
     void replaceProxy(ModelElement const& resolved, std::size_t) override {
-        if (!this->checkFits(resolved) || proxies_.empty() || holdsItself(resolved)) return;
+        if (!this->checkFits(resolved) || proxies_.empty() || hasEntry(resolved)) return;
         auto const id = keyOfProxyFor(resolved, Road::Replace);
         if (!id) return;
         this->checkCompatibleModel(resolved.get());
@@ -57,7 +57,7 @@ public:
         proxies_.eraseIf(*this, [&](ModelElement const& proxy) {
             ProxyPlace const place(*this);
             auto const element = ProxyResolution::elementFor(place, proxy, road);
-            return element && !holdsItself(element) &&
+            return element && !hasEntry(element) &&
                    ProxyResolution::put(place, road, [&] { return basicInsert(element); });
         });
     }
@@ -109,7 +109,8 @@ protected:
     ProxyMap proxies_;
 
 private:
-    bool holdsItself(ModelElement const& element) const {
+    /// Whether the element is one of the set's own entries, not a proxy's.
+    bool hasEntry(ModelElement const& element) const {
         return this->entries_.find(T::assume(element)) != this->entries_.end();
     }
 

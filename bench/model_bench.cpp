@@ -197,6 +197,50 @@ BENCHMARK(waitingEnds)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
 
+/// Lines of a model that goes, each named by a connector of a model that stays, have twins in a
+/// frozen model, which refuses to take them over: the drop (`change` 0), or a later change
+/// elsewhere while they stay refused (`change` 1). The drop ought not to cost more for each refused
+/// line as they grow, nor the change at all.
+void refusedTakeovers(State& state) {
+    auto const lines = state.range(0);
+    bool const timesTheChange = state.range(1) != 0;
+    auto const constellation = qz::zero::ModelConstellation::create();
+    auto const home = qz::zero::Model::create({}, constellation);
+    auto const timed = [&](bool timesThis, auto const& work) {
+        if (timesThis) state.ResumeTiming();
+        work();
+        if (timesThis) state.PauseTiming();
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            auto far = qz::zero::Model::create({}, constellation);
+            auto const twins = qz::zero::Model::create({}, constellation);
+            std::vector<Connector> ends;
+            for (std::int64_t i = 0; i < lines; ++i) {
+                auto const line = Line::create(far, {});
+                Line::create(twins, line->getUuid());
+                ends.push_back(Connector::create(home, {}));
+                ends.back()->setLine(line);
+            }
+            qz::zero::Model::Freezer const frozen(twins);
+            timed(!timesTheChange, [&] { far = {}; });
+            Line::create(home, {});  // which lets go of what the last round left
+            timed(timesTheChange, [&] { DoNotOptimize(Line::create(home, {})); });
+            for (auto const& end : ends) end->destroy();
+        }
+        state.ResumeTiming();
+    }
+    state.counters["line"] = benchmark::Counter(
+        static_cast<double>(lines),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(refusedTakeovers)
+    ->ArgNames({"lines", "change"})
+    ->ArgsProduct({{1'000, 4'000, 16'000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(5);
+
 /// Walks over 64,000 entries: a diagram's set of blocks and a group's sequence of connectors. The
 /// walk reads each entry, and with `readElement` each entry's element too, as most loops do.
 template <class Collection>

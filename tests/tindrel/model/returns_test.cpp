@@ -217,6 +217,30 @@ TEST_F(Returns, AnEndWaitsByWhatItHoldsWhateverObjectItIs) {
     expectLinkedTo(Line::create(next, lost->getUuid()));
 }
 
+// A single end set to a proxy is noted before it holds the proxy; a model that lets go of what it
+// keeps for nothing at that moment must not let go of that note.
+TEST_F(Returns, EveryEndSetToAProxyIsLinkedOnReturn) {
+    auto const proxy = Line::assume(storedLine(holders[0]));
+    for (int i = 0; i < 40; ++i) {
+        holders.push_back(Connector::create(model, {}));
+        holders.back()->setLine(proxy);
+    }
+    auto const next = sibling();
+    expectLinkedTo(Line::create(next, lost->getUuid()));
+}
+
+// A connector is set to another model's local proxy of a line that its own model has: it would
+// hold its own model's local proxy of the line, which stands for that line, and so it is linked.
+TEST_F(Returns, AnEndGivenAnotherModelsLocalProxyOfAnElementAtHandIsLinked) {
+    auto const line = make<Line>();
+    auto const elsewhere = sibling();
+    auto const local = elsewhere->getProxy(meta.line, line->getPersistentProxyId(false));
+    auto const holder = make<Connector>();
+    holder->setLine(Line::assume(local));
+    EXPECT_EQ(storedLine(holder), line);
+    EXPECT_THAT(line->getConnectors(), Contains(holder));
+}
+
 // An observer told of a link may drop a model whose ends wait for the same element, and whose notes
 // go with it while the return walks them.
 TEST_F(Returns, AnObserverMayDropAWaitingModelWhileItsEndsAreLinked) {

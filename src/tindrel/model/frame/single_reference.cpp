@@ -18,13 +18,17 @@ using Road = ProxyResolution::Road;
 ModelElement standInFor(Object& element, Property const& end, ModelElement const& target) {
     if (!target || !target->isProxy() || !element.isValid()) return target;
     element.checkCompatibleModel(target.get(), end);
-    if (auto found = ProxyResolution::elementFor({element, end}, target, Road::Replace)) {
-        return found;
-    }
-    auto& model = *element.peekModel();
-    auto proxy = model.getProxy(target->getMetaClass(), *target->getProxyId());
-    model.awaitReturn(element.This(), end, proxy);
+    ProxyPlace const place(element, end);
+    if (auto found = ProxyResolution::elementFor(place, target, Road::Replace)) return found;
+    // What the end would store, which a local proxy of another model may come to stand for here.
+    auto proxy = element.peekModel()->getProxy(target->getMetaClass(), *target->getProxyId());
+    if (auto found = ProxyResolution::elementFor(place, proxy, Road::Replace)) return found;
     return proxy;
+}
+
+/// An end that has come to hold a proxy waits by it.
+void waitBy(Object& element, Property const& end, ModelElement const& held) {
+    if (held && held->isProxy()) element.peekModel()->awaitReturn(element.This(), end, held);
 }
 
 }  // namespace
@@ -64,6 +68,7 @@ void Reference::set(ModelElement const& given) const {
     element_._inverseRemoveThis(field_.get(), farEnd());
     field_ = target;
     element_._inverseAddThis(field_.get(), farEnd(), true);
+    waitBy(element_, property_, field_);
     transaction.commit();
 }
 
@@ -101,7 +106,7 @@ void SingleReferenceRow::inverseAdd(Object& element, ModelElement const& other) 
     if (field == other) return;
     element._inverseRemoveThis(field.get(), property()->getOpposite());
     field = other;
-    if (other->isProxy()) element.peekModel()->awaitReturn(element.This(), property(), other);
+    waitBy(element, property(), field);
 }
 
 void SingleReferenceRow::inverseRemove(Object& element, ModelElement const& other) const {

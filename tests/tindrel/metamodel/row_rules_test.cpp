@@ -89,19 +89,20 @@ TEST(RowRules, StartUpRefusesAHandleThatNoRowFillsNamingTheOneBeforeIt) {
     EXPECT_EQ(all.size(), Tindrel::metaobjectCount);
     EXPECT_NO_THROW(refuseHandlesWithoutRows(meta, all));
 
-    std::pair<qz::zero::ModelElement const*, char const*> const cases[] = {
-        {&meta.rootPackage, "the start of the metapackage"},
-        {&meta.block, "model"},
-        {&meta.lineGetBlockSides, "model.Line.Connectors"},
-        {&meta.directionNonCardinal, "model.Direction.West"},
-    };
-    for (auto const& [left, before] : cases) {
-        SCOPED_TRACE(before);
+    // The refusal names the handle declared just before the one left out, which a new property of
+    // the class may be; so the test takes its name from the order of the handles.
+    for (qz::zero::ModelElement const* left : std::initializer_list<qz::zero::ModelElement const*>{
+             &meta.rootPackage, &meta.block, &meta.lineGetBlockSides, &meta.directionNonCardinal}) {
+        auto const at = std::ranges::find(all, left) - all.begin();
+        ASSERT_LT(at, std::ssize(all));
+        auto const before =
+            at == 0 ? std::u16string(u"the start of the metapackage")
+                    : qz::zero::meta::NamedElement::narrow(*all[at - 1])->getQualifiedName();
+        SCOPED_TRACE(zq::i18n::ustring_to_utf8(before));
         auto filled = all;
         std::erase(filled, left);
-        auto const expected = qz0::messages::MissingMetaobject(zq::i18n::utf8_to_ustring(before));
         EXPECT_THAT([&] { refuseHandlesWithoutRows(meta, filled); },
-                    support::RaisesMessage(expected));
+                    support::RaisesMessage(qz0::messages::MissingMetaobject(before)));
     }
 }
 

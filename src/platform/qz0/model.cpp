@@ -7,6 +7,9 @@
 #include <platform/qz0/meta/typed_element.hpp>
 #include <platform/qz0/report.hpp>
 
+#include <algorithm>
+#include <optional>
+
 namespace qz::zero {
 
 namespace messages = qz0::messages;
@@ -147,17 +150,23 @@ void Model::Impl::release(ModelElement::Impl& element) {
 ModelElement Model::Impl::getProxy(meta::Class const& metaClass, ProxyId const& id) {
     // So a set finds the proxy by its element's id, under the class's own name; see
     // `ProxyMap::keyFor`.
-    auto key = id;
-    key.element.className = metaClass->getQualifiedName();
-    for (auto& digit : key.element.uuid) {
-        if (digit >= u'A' && digit <= u'F') digit = static_cast<char16_t>(digit - u'A' + u'a');
+    auto const isUpper = [](char16_t digit) { return digit >= u'A' && digit <= u'F'; };
+    auto const& name = metaClass->getQualifiedName();
+    std::optional<ProxyId> canonical;
+    if (id.element.className != name || std::ranges::any_of(id.element.uuid, isUpper)) {
+        canonical = id;
+        canonical->element.className = name;
+        for (auto& digit : canonical->element.uuid) {
+            if (isUpper(digit)) digit = static_cast<char16_t>(digit - u'A' + u'a');
+        }
     }
+    auto const& key = canonical ? *canonical : id;
     if (auto const known = proxies_.find(key); known != proxies_.end()) return known->second;
     auto const uuid = parseUuid(zq::i18n::ustring_to_utf8(key.element.uuid));
     sweep();
     auto proxy = metaClass->instantiateBuilder(getModel())->allocate(uuid);
     proxy->proxyId_ = std::make_unique<ProxyId>(key);
-    proxies_.emplace(std::move(key), proxy);
+    proxies_.emplace(key, proxy);
     proxy->setValid(true);
     return proxy;
 }

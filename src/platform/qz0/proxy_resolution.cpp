@@ -28,9 +28,9 @@ Model::Impl const* modelFor(ProxyPlace const& place, ModelElement const& proxy) 
 
 /// Asks `single` of what a single end holds, or `many` of its collection, read without resolving.
 template <class Single, class Many>
-bool ask(ModelElement::Impl const& holder, meta::Property const& end, Single const& single,
-         Many const& many) {
-    if (!holder.isValid()) return false;
+auto ask(ModelElement::Impl const& holder, meta::Property const& end, Single const& single,
+         Many const& many) -> decltype(single(ModelElement())) {
+    if (!holder.isValid()) return {};
     auto const value = holder.getPropertyValue(end, Tag::NO_PROXY_RESOLVE);
     if (end->isMany()) return many(value.getValue<ReferenceCollection&>());
     return single(value.getValue<ModelElement>());
@@ -123,8 +123,18 @@ bool ProxyResolution::waitsWith(ModelElement::Impl const& holder, meta::Property
 
 auto ProxyResolution::link(ModelElement::Impl& holder, meta::Property const& end,
                            ModelElement const& proxy) -> Linked {
-    auto const element = elementFor({holder, end}, proxy, Road::Return);
-    if (!element || !waitsFor(holder, end, element)) return Linked::No;
+    // The end holds a proxy of the note's id, which stands for the element by a road that asks
+    // more than FarEnd does: so it waits for the element.
+    if (!waitsWith(holder, end, proxy)) return Linked::No;
+    auto const element = ask(
+        holder, end,
+        [&](ModelElement const&) {
+            return elementFor({holder, end}, proxy, Road::Return);
+        },
+        [&](ReferenceCollection const& held) {
+            return elementFor(ProxyPlace(held), proxy, Road::Return);
+        });
+    if (!element) return Linked::No;
     auto const& farEnd = end->getOpposite();
     if (!admits({*element, farEnd}, Road::Return)) return Linked::Refused;
     auto change = element->beginQuietChange();

@@ -201,6 +201,8 @@ public:
     virtual void resolve(ProxyResolution::Road road) = 0;
     /// Whether an entry is a proxy that stands for `element` by the road `FarEnd`. Changes nothing.
     virtual bool holdsProxyFor(ModelElement const& element) const = 0;
+    /// Whether the element itself is an entry, not through a proxy. Changes nothing.
+    virtual bool hasEntry(ModelElement const& element) const = 0;
     /// Whether an entry is a proxy of that id, whichever object it is. Changes nothing.
     virtual bool holdsProxyOf(ProxyId const& id) const = 0;
     /// Whether the element may not take the place of the proxy at `index`, because a unique

@@ -165,7 +165,10 @@ ModelElement Model::Impl::getProxy(meta::Class const& metaClass, ProxyId const& 
     auto const uuid = parseUuid(zq::i18n::ustring_to_utf8(key.element.uuid));
     sweep();
     auto proxy = metaClass->instantiateBuilder(getModel())->allocate(uuid);
-    proxy->proxyId_ = std::make_unique<ProxyId>(key);
+    auto const* constellation = constellation_.get();
+    bool const namesAnother =
+        !key.isLocal() && (!constellation || *key.constellation != constellation->getName());
+    proxy->proxy_ = std::make_unique<ModelElement::Impl::ProxyOf const>(key, namesAnother);
     proxies_.emplace(key, proxy);
     proxy->setValid(true);
     return proxy;
@@ -187,17 +190,14 @@ void Model::Impl::sweep() {
 
 ModelElement Model::Impl::resolveProxy(ModelElement const& proxy) const {
     if (!proxy->isProxy()) return proxy;
-    auto const& id = *proxy->proxyId_;
-    auto const* constellation = constellation_.get();
-    if (!id.isLocal() && (!constellation || *id.constellation != constellation->getName())) {
-        return {};
-    }
+    auto const& [id, namesAnotherConstellation] = *proxy->proxy_;
+    if (namesAnotherConstellation) return {};
     auto const& metaClass = proxy->getMetaClass();
     auto const* home = proxy ? proxy->model_ : this;
     auto element = home->findElement(proxy->getUuid());
     if (element && element->getMetaClass()->conformsTo(metaClass)) return element;
-    if (id.isLocal()) return {};
-    return constellation->findElement(proxy->getUuid(), metaClass);
+    if (id.isLocal() || !constellation_.get()) return {};
+    return constellation_.get()->findElement(proxy->getUuid(), metaClass);
 }
 
 }  // namespace qz::zero

@@ -274,8 +274,8 @@ bool ModelElement::Impl::_basicContainsProxyTo(ReferenceCollection* collection,
 // Proxies
 
 jxboost::optional<ProxyId> ModelElement::Impl::getProxyId() const {
-    if (!proxyId_) return {};
-    return *proxyId_;
+    if (!proxy_) return {};
+    return proxy_->id;
 }
 
 ProxyId ModelElement::Impl::getPersistentProxyId(bool fromAnotherModel) const {

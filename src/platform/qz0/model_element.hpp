@@ -57,7 +57,8 @@ public:
 
     /// Destroys what the element contains; the flags are those of `destroyRecursively`.
     virtual void doDestroy(bool announce, bool disassociate);
-    /// Puts `other` into this end of a relation, without calling back.
+    /// Puts `other` into this end of a relation, without calling back. An end that holds it already
+    /// is left as it is, unannounced.
     virtual void inverseAdd(ModelElement const& other, meta::Property const& property);
     /// Takes `other` out of this end of a relation, without calling back.
     virtual void inverseRemove(ModelElement const& other, meta::Property const& property);
@@ -154,11 +155,11 @@ public:
 
     // Proxies.
 
-    bool isProxy() const noexcept { return proxyId_ != nullptr; }
+    bool isProxy() const noexcept { return proxy_ != nullptr; }
     /// What a proxy stands for; none for any other element.
     jxboost::optional<ProxyId> getProxyId() const;
     /// The same without a copy; null for any other element.
-    ProxyId const* peekProxyId() const noexcept { return proxyId_.get(); }
+    ProxyId const* peekProxyId() const noexcept { return proxy_ ? &proxy_->id : nullptr; }
     /// The id by which a proxy names this element: from another model, or from its own.
     ProxyId getPersistentProxyId(bool fromAnotherModel) const;
     ProxyId _getPersistentProxyId() const { return getPersistentProxyId(true); }
@@ -188,8 +189,15 @@ private:
 
     void checkValid() const;
 
+    /// What a proxy carries besides its class and uuid.
+    struct ProxyOf {
+        ProxyId id;
+        bool
+            namesAnotherConstellation;  // which its own model is not of; then it stands for nothing
+    };
+
     Model::Impl* model_;  // to be followed only while the element is valid
-    std::unique_ptr<ProxyId const> proxyId_;
+    std::unique_ptr<ProxyOf const> proxy_;
     // Last, so that a read of the container shares a cache line with the subclass's first fields.
     ModelElement container_;
     meta::Property containmentFeature_;

@@ -36,6 +36,12 @@ auto ask(ModelElement::Impl const& holder, meta::Property const& end, Single con
     return single(value.getValue<ModelElement>());
 }
 
+/// Whether `stored` is `proxy`, or another proxy of its id.
+bool isOfId(ModelElement const& stored, ModelElement const& proxy) {
+    return stored == proxy || (!stored.isEmpty() && stored->isProxy() &&
+                               *stored->peekProxyId() == *proxy->peekProxyId());
+}
+
 }  // namespace
 
 ProxyPlace::ProxyPlace(ModelElement::Impl const& owner, meta::Property const& end) noexcept
@@ -100,9 +106,7 @@ bool ProxyResolution::holdsItself(ModelElement::Impl const& holder, meta::Proper
     return element &&
            ask(
                holder, end, [&](ModelElement const& stored) { return stored == element; },
-               [&](ReferenceCollection const& held) {
-                   return held.getGenericInterface()->genericContains(element);
-               });
+               [&](ReferenceCollection const& held) { return held.hasEntry(element); });
 }
 
 bool ProxyResolution::holds(ModelElement::Impl const& holder, meta::Property const& end,
@@ -112,35 +116,31 @@ bool ProxyResolution::holds(ModelElement::Impl const& holder, meta::Property con
 
 bool ProxyResolution::waitsWith(ModelElement::Impl const& holder, meta::Property const& end,
                                 ModelElement const& proxy) {
-    auto const& id = *proxy->peekProxyId();
     return ask(
-        holder, end,
-        [&](ModelElement const& stored) {
-            return !stored.isEmpty() && stored->isProxy() && *stored->peekProxyId() == id;
-        },
-        [&](ReferenceCollection const& held) { return held.holdsProxyOf(id); });
+        holder, end, [&](ModelElement const& stored) { return isOfId(stored, proxy); },
+        [&](ReferenceCollection const& held) { return held.holdsProxyOf(*proxy->peekProxyId()); });
 }
 
 auto ProxyResolution::link(ModelElement::Impl& holder, meta::Property const& end,
                            ModelElement const& proxy) -> Linked {
     // The end holds a proxy of the note's id, which stands for the element by a road that asks
     // more than FarEnd does: so it waits for the element.
-    if (!waitsWith(holder, end, proxy)) return Linked::No;
     auto const element = ask(
         holder, end,
-        [&](ModelElement const&) {
-            return elementFor({holder, end}, proxy, Road::Return);
+        [&](ModelElement const& stored) {
+            return isOfId(stored, proxy) ? elementFor({holder, end}, proxy, Road::Return)
+                                         : ModelElement();
         },
         [&](ReferenceCollection const& held) {
-            return elementFor(ProxyPlace(held), proxy, Road::Return);
+            return held.holdsProxyOf(*proxy->peekProxyId())
+                       ? elementFor(ProxyPlace(held), proxy, Road::Return)
+                       : ModelElement();
         });
     if (!element) return Linked::No;
     auto const& farEnd = end->getOpposite();
     if (!admits({*element, farEnd}, Road::Return)) return Linked::Refused;
     auto change = element->beginQuietChange();
-    if (!holdsItself(*element, farEnd, holder.This())) {
-        holder._inverseAddThis(element.get(), farEnd, false);
-    }
+    holder._inverseAddThis(element.get(), farEnd, false);  // which a far end that holds it skips
     holder.inverseContainsProxyTo(element, end);
     change.commit();
     return Linked::Yes;

@@ -106,6 +106,7 @@ public:
     void resolveLocal() override;
     void resolve(ProxyResolution::Road road) override;
     bool holdsProxyFor(ModelElement const& element) const override;
+    bool hasEntry(ModelElement const& element) const override;
     bool holdsProxyOf(ProxyId const& id) const override;
     bool isHeldElsewhere(ModelElement const& element, std::size_t index) const override;
     void basicClear() override;

@@ -309,6 +309,11 @@ bool ElementSequence<T>::holdsProxyFor(ModelElement const& element) const {
 }
 
 template <class T>
+bool ElementSequence<T>::hasEntry(ModelElement const& element) const {
+    return std::find(this->entries_.begin(), this->entries_.end(), element) != this->entries_.end();
+}
+
+template <class T>
 bool ElementSequence<T>::holdsProxyOf(ProxyId const& id) const {
     return std::any_of(this->entries_.begin(), this->entries_.end(),
                        [&](ModelElement const& entry) {

@@ -66,6 +66,9 @@ public:
         return !proxies_.empty() && keyOfProxyFor(element, Road::FarEnd);
     }
 
+    bool hasEntry(ModelElement const& element) const override {
+        return this->entries_.find(T::assume(element)) != this->entries_.end();
+    }
     bool holdsProxyOf(ProxyId const& id) const override { return proxies_.contains(id); }
 
     void basicAddWithProxy(ModelElement const& element) override {
@@ -109,11 +112,6 @@ protected:
     ProxyMap proxies_;
 
 private:
-    /// Whether the element is one of the set's own entries, not a proxy's.
-    bool hasEntry(ModelElement const& element) const {
-        return this->entries_.find(T::assume(element)) != this->entries_.end();
-    }
-
     /// The element takes the place of the proxy of that key, if it is new to the set and the step
     /// admits it.
     bool takeProxyPlace(ModelElement const& element, ProxyId const& key, Road road) {

@@ -34,6 +34,7 @@ Value CollectionRow::get(Object& element, Tag tag) const {
 }
 
 void CollectionRow::inverseAdd(Object& element, ModelElement const& other) const {
+    if (collection(element)->hasEntry(other)) return;
     element.notifyModifying(index());
     Object::_basicAdd(collection(element), other);
 }

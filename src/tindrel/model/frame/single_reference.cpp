@@ -101,9 +101,9 @@ void SingleReferenceRow::set(Object& element, Value const& value, Tag tag) const
 }
 
 void SingleReferenceRow::inverseAdd(Object& element, ModelElement const& other) const {
-    element.notifyModifying(index());
     auto& field = fieldOf(element);
     if (field == other) return;
+    element.notifyModifying(index());
     element._inverseRemoveThis(field.get(), property()->getOpposite());
     field = other;
     waitBy(element, property(), field);

@@ -21,29 +21,49 @@ bool WaitingEnds::Same::operator()(Note const& a, Note const& b) const noexcept 
 
 void WaitingEnds::add(Note note) {
     auto const uuid = note.proxy->getUuid();
-    if (notes_[uuid].insert(std::move(note)).second) ++size_;
+    auto const [group, isNew] = notes_.try_emplace(uuid, Group{note, nullptr});
+    if (isNew) {
+        ++size_;
+        return;
+    }
+    auto& [first, more] = group->second;
+    if (Same()(first, note)) return;
+    if (!more) more = std::make_unique<std::unordered_set<Note, Same, Same>>();
+    if (more->insert(std::move(note)).second) ++size_;
 }
 
 void WaitingEnds::appendNotesOf(jxboost::uuids::uuid const& uuid, std::vector<Note>& notes) const {
     auto const found = notes_.find(uuid);
-    if (found != notes_.end())
-        notes.insert(notes.end(), found->second.begin(), found->second.end());
+    if (found == notes_.end()) return;
+    auto const& [first, more] = found->second;
+    notes.push_back(first);
+    if (more) notes.insert(notes.end(), more->begin(), more->end());
 }
 
 std::vector<jxboost::uuids::uuid> WaitingEnds::uuids() const {
     std::vector<jxboost::uuids::uuid> all;
     all.reserve(notes_.size());
-    for (auto const& [uuid, notes] : notes_) all.push_back(uuid);
+    for (auto const& [uuid, group] : notes_) all.push_back(uuid);
     return all;
 }
 
 void WaitingEnds::sweep() {
-    for (auto group = notes_.begin(); group != notes_.end();) {
-        auto& notes = group->second;
-        size_ -= std::erase_if(notes, [](Note const& note) {
-            return !ProxyResolution::waitsWith(*note.holder, note.end, note.proxy);
-        });
-        group = notes.empty() ? notes_.erase(group) : std::next(group);
+    auto const waits = [](Note const& note) {
+        return ProxyResolution::waitsWith(*note.holder, note.end, note.proxy);
+    };
+    for (auto entry = notes_.begin(); entry != notes_.end();) {
+        auto& [first, more] = entry->second;
+        if (more) size_ -= std::erase_if(*more, [&](Note const& note) { return !waits(note); });
+        if (!waits(first)) {
+            --size_;
+            if (!more || more->empty()) {
+                entry = notes_.erase(entry);
+                continue;
+            }
+            first = std::move(more->extract(more->begin()).value());
+        }
+        if (more && more->empty()) more.reset();
+        ++entry;
     }
 }
 

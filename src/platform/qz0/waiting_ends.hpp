@@ -5,6 +5,7 @@
 #include <platform/qz0/handles.hpp>
 #include <platform/qz0/uuid.hpp>
 
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -40,9 +41,13 @@ private:
         std::size_t operator()(Note const& note) const noexcept;
         bool operator()(Note const& a, Note const& b) const noexcept;
     };
-    using Notes = std::unordered_set<Note, Same, Same>;
+    /// The notes of one uuid. Most uuids have one end that waits, whose note is kept in place.
+    struct Group {
+        Note first;
+        std::unique_ptr<std::unordered_set<Note, Same, Same>> more;
+    };
 
-    std::unordered_map<jxboost::uuids::uuid, Notes, UuidHasher> notes_;
+    std::unordered_map<jxboost::uuids::uuid, Group, UuidHasher> notes_;
     std::size_t size_ = 0;
 };
 

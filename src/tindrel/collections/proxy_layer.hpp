@@ -17,9 +17,9 @@ public:
 
     void addProxy(T const& proxy) {
         ProxyMap::checkAdmits(*this, proxy);
-        auto const id = ProxyMap::idOf(proxy);
-        this->change([&] { proxies_.insert(*this, proxy); });
-        awaitReturn(id);
+        ModelElement stored;
+        this->change([&] { stored = proxies_.insert(*this, proxy); });
+        ProxyMap::awaitReturn(*this, stored);
     }
 
     void removeProxy(T const& proxy) {
@@ -86,7 +86,7 @@ public:
         });
         std::vector<ModelElement> proxies;
         proxies_.appendTo(proxies);
-        for (auto const& proxy : proxies) awaitReturn(ProxyMap::idOf(proxy));
+        for (auto const& proxy : proxies) ProxyMap::awaitReturn(*this, proxy);
     }
 
     bool basicContainsProxyTo(ModelElement const& element) override {
@@ -125,8 +125,6 @@ private:
     std::optional<ProxyId> keyOfProxyFor(ModelElement const& element, Road road) const {
         return proxies_.keyFor(*this, element, road);
     }
-
-    void awaitReturn(ProxyId const& key) const { proxies_.awaitReturn(*this, key); }
 };
 
 }  // namespace qz::zero

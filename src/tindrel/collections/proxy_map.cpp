@@ -44,9 +44,9 @@ ProxyId ProxyMap::idOf(ModelElement const& proxy) {
     return std::move(*id);
 }
 
-void ProxyMap::insert(ReferenceCollection const& set, ModelElement const& proxy) {
+ModelElement const& ProxyMap::insert(ReferenceCollection const& set, ModelElement const& proxy) {
     if (!map_) map_ = std::make_unique<Map>();
-    logged::insert(set, *map_, {idOf(proxy), proxy});
+    return logged::insert(set, *map_, {idOf(proxy), proxy}).first->second;
 }
 
 void ProxyMap::erase(ReferenceCollection const& set, ProxyId const& id) {
@@ -85,12 +85,11 @@ std::optional<ProxyId> ProxyMap::keyFor(ReferenceCollection const& set, ModelEle
     return {};
 }
 
-void ProxyMap::awaitReturn(ReferenceCollection const& set, ProxyId const& key) const {
+void ProxyMap::awaitReturn(ReferenceCollection const& set, ModelElement const& proxy) {
     auto const* owner = set.getOwner();
-    auto const* proxy = find(key);
     auto* const model = owner ? owner->peekModel() : nullptr;
-    if (model && proxy && set.getOpposite()) {
-        model->awaitReturn(owner->This(), set.getCollectionProperty(), *proxy);
+    if (model && set.getOpposite()) {
+        model->awaitReturn(owner->This(), set.getCollectionProperty(), proxy);
     }
 }
 

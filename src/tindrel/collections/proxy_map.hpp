@@ -27,17 +27,17 @@ public:
     /// Raises "InvalidValue" for an element that is not a proxy.
     static ProxyId idOf(ModelElement const& proxy);
 
-    /// Of proxies with equal ids, the first stays.
-    void insert(ReferenceCollection const& set, ModelElement const& proxy);
+    /// Of proxies with equal ids, the first stays; it is the one answered.
+    ModelElement const& insert(ReferenceCollection const& set, ModelElement const& proxy);
     void erase(ReferenceCollection const& set, ProxyId const& id);
     void clear(ReferenceCollection const& set);
     void assign(ReferenceCollection const& set, ProxyMap const& other);
     /// The key of a proxy that stands for the element by `road` at `set`, if there is one.
     std::optional<ProxyId> keyFor(ReferenceCollection const& set, ModelElement const& element,
                                   ProxyResolution::Road road) const;
-    /// Where `set` is an owner's end with a far end, it waits by the proxy of that key for the
-    /// element to return.
-    void awaitReturn(ReferenceCollection const& set, ProxyId const& key) const;
+    /// Where `set` is an owner's end with a far end, it waits by one of its proxies for the element
+    /// to be linked there.
+    static void awaitReturn(ReferenceCollection const& set, ModelElement const& proxy);
 
     /// Erases each proxy for which `isReplaced` answers true.
     void eraseIf(ReferenceCollection const& set,

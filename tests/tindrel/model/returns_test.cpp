@@ -207,6 +207,31 @@ TEST_F(Returns, AnEndWaitsByWhatItHoldsWhateverObjectItIs) {
     expectLinkedTo(Line::create(next, lost->getUuid()));
 }
 
+// A single end set to a proxy is noted before it holds the proxy; a model that lets go of what it
+// keeps for nothing at that moment must not let go of that note.
+TEST_F(Returns, EveryEndSetToAProxyIsLinkedOnReturn) {
+    auto const proxy = Line::assume(storedLine(holders[0]));
+    for (int i = 0; i < 40; ++i) {
+        holders.push_back(Connector::create(model, {}));
+        holders.back()->setLine(proxy);
+    }
+    auto const next = sibling();
+    expectLinkedTo(Line::create(next, lost->getUuid()));
+}
+
+// A connector of `home` is set to another model's local proxy of a line that `home` has: it holds
+// `home`'s own local proxy of the line, which stands for that line, and so is linked to it.
+TEST_F(Returns, AnEndGivenAnotherModelsLocalProxyOfAnElementAtHandIsLinked) {
+    auto const line = make<Line>();
+    auto const elsewhere = sibling();
+    auto const local = elsewhere->getProxy(meta.line, line->getPersistentProxyId(false));
+    auto const holder = make<Connector>();
+    holder->setLine(Line::assume(local));
+    changeSomething(model);
+    EXPECT_EQ(holder->getLine(), line);
+    EXPECT_THAT(line->getConnectors(), Contains(holder));
+}
+
 // A note kept for an end that no longer waits goes only outside a transaction, since abandoning the
 // transaction may make the end wait again.
 TEST_F(Returns, AnAbandonedChangeLeavesTheEndWaiting) {

@@ -1317,7 +1317,10 @@ private:
                 if (auto const first = entry.find_first_not_of(' '); first != std::string::npos)
                     entries.push_back(entry.substr(first));
             }
+            // An element that gives way to its proxy is one entry with a proxy of its id that a
+            // set held already.
             std::ranges::sort(entries);
+            entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
             std::string joined;
             for (auto const& entry : entries) joined += entry + "; ";
             return joined;

@@ -2,10 +2,17 @@
 // dropped and made again, elements that return with their uuid (also as twins in several models,
 // and of another class), proxies in every collection and single end, copies and the `basic`
 // members, nested transactions, models frozen across drops, returns, reads and explicit resolves,
-// and observers that keep handles, drop models and refuse. After every step the library's own
-// state is checked for what a sound model keeps true; a refused step and an abandoned transaction
-// are checked for leaving every model as they found it, a frozen model for staying as it is, and
-// the far ends of a model that has gone for waiting for its elements by proxies.
+// and observers that keep handles, drop models and refuse. Proxies are asked for by hand-made ids
+// too (the uuid in capitals, a superclass's name, another constellation's, or none, which makes a
+// proxy local to its model), models go while a twin of one of their elements is elsewhere and the
+// twin's model refuses once, is frozen, or is being told of a change, and many proxies that
+// nothing holds make a model let go of what it keeps for nothing in the middle of the work. After
+// every step the library's own state is checked for what a sound model keeps true; a refused step
+// and an abandoned transaction are checked for leaving every model as they found it, a frozen
+// model for staying as it is, and the far ends of a model that has gone for waiting for its
+// elements by proxies. After every settled step a transaction begins and commits, the moment at
+// which what a return could not link is linked, and every end that waits for an element at hand
+// is then held to being linked at both ends.
 //
 // The `basic` members and `copyContents` may leave one end of a relation alone. A collection that
 // one of them has changed is "loose" from then on: the rules that tie its entries and the elements
@@ -20,6 +27,8 @@
 
 #include <platform/foundation/exception.hpp>
 #include <platform/foundation/unicode.hpp>
+#include <platform/qz0/constellation.hpp>
+#include <platform/qz0/uuid.hpp>
 #include <support/metamodel_walk.hpp>
 #include <support/scarce_memory.hpp>
 
@@ -35,6 +44,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <tuple>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -129,6 +139,7 @@ public:
             ++step_;
             auto const before = snapshot();
             auto const looseBefore = loose_;
+            auto const unlinkableBefore = unlinkable_;
             auto const mark = wentMark();
             if (depth == 0) {
                 for (auto& wild : wild_) wild = chance(25);
@@ -146,6 +157,7 @@ public:
             if (depth == 0) settle();
             if (refusal && !testing::Test::HasFailure()) {
                 loose_ = looseBefore;
+                unlinkable_ = unlinkableBefore;
                 note("  refused: " + *refusal);
                 expectSame(before, snapshot(), "the refused step (" + *refusal + ")", true,
                            wentSince(mark));
@@ -157,6 +169,7 @@ public:
                     wentSince(frozen_->mark));
             }
             check();
+            if (depth == 0) checkTheMoment();
         }
     }
 
@@ -304,6 +317,31 @@ private:
         return found;
     }
 
+    /// The element that a proxy stands for, as the net sees it: the one of the proxy's uuid in its
+    /// own model, if its class conforms, and else, unless the proxy is local, in the oldest model
+    /// that has a conforming one. A proxy that names another constellation stands for nothing.
+    ModelElement elementAtHand(ModelElement const& proxy) const {
+        auto const& id = *proxy->peekProxyId();
+        if (!id.isLocal() && *id.constellation != constellation_.get()->getName()) return {};
+        auto const fits = [&](ModelElement const& element) {
+            return element && element->getMetaClass()->conformsTo(proxy->getMetaClass());
+        };
+        auto const* home = proxy->peekModel();
+        if (!home) return {};
+        if (auto element = home->findElement(proxy->getUuid()); fits(element)) return element;
+        if (id.isLocal()) return {};
+        // A dropped model stays in the constellation for as long as it lives.
+        std::pair<std::size_t, ModelElement> oldest{0, {}};
+        for (auto const& [model, life] : lives_) {
+            if (life.expired()) continue;
+            auto element = model->findElement(proxy->getUuid());
+            auto const born = born_.at(model);
+            if (fits(element) && (!oldest.second || born < oldest.first))
+                oldest = {born, std::move(element)};
+        }
+        return oldest.second;
+    }
+
     std::vector<std::size_t> liveSlots() const {
         std::vector<std::size_t> found;
         for (std::size_t slot = 0; slot < slots; ++slot) {
@@ -329,9 +367,55 @@ private:
             if (metaClass->conformsTo(type)) fitting.push_back(id);
         }
         if (fitting.empty()) return {};
-        auto const id = any(fitting);
-        auto const proxy = models_[any(liveSlots())]->getProxy(known_.at(id), proxyIds_.at(id));
+        auto const number = any(fitting);
+        auto const slot = any(liveSlots());
+        auto const proxy = madeProxy(slot, known_.at(number), proxyIds_.at(number), type);
         if (std::ranges::find(proxies_, proxy) == proxies_.end()) proxies_.push_back(proxy);
+        return proxy;
+    }
+
+    /// A proxy of an element of class `metaClass`, now and then asked for by a hand-made id: its
+    /// uuid in capitals, a superclass up to `type` named in the id or given as the class, another
+    /// constellation's name, or none (a local proxy, which stands only for its own model's
+    /// element). Whichever text names it, the model has one proxy of a class, uuid and locality.
+    ModelElement madeProxy(std::size_t slot, meta::Class metaClass, ProxyId id,
+                           meta::Type const& type) {
+        auto const roll = below(100);
+        std::string how;
+        if (roll < 10) {
+            std::ranges::transform(id.element.uuid, id.element.uuid.begin(), [](char16_t letter) {
+                return letter >= u'a' && letter <= u'z' ? char16_t(letter - u'a' + u'A') : letter;
+            });
+            how = "in capitals";
+        } else if (roll < 20) {
+            std::vector<meta::Class> chain;
+            for (auto each = metaClass; each && each->conformsTo(type);
+                 each = each->getSuperclass())
+                chain.push_back(each);
+            id.element.className = any(chain)->getQualifiedName();
+            std::erase_if(chain, [](meta::Class const& each) { return each->isAbstract(); });
+            if (!chain.empty() && chance(50)) metaClass = any(chain);
+            how = "of the class " + zq::i18n::ustring_to_utf8(metaClass->getName()) +
+                  " under the name " + zq::i18n::ustring_to_utf8(id.element.className);
+        } else if (roll < 25) {
+            id.constellation = u"another constellation";
+            how = "of another constellation";
+        } else if (roll < 37) {
+            id.constellation.reset();
+            how = "local to model " + std::to_string(slot);
+        }
+        auto& model = *models_[slot];
+        auto const proxy = model.getProxy(metaClass, id);
+        if (!how.empty()) note("  a proxy " + how);
+        ProxyId canonical{{metaClass->getQualifiedName(), id.element.uuid}, id.constellation};
+        std::ranges::transform(
+            canonical.element.uuid, canonical.element.uuid.begin(), [](char16_t letter) {
+                return letter >= u'A' && letter <= u'Z' ? char16_t(letter - u'A' + u'a') : letter;
+            });
+        if (*proxy->getProxyId() != canonical || model.getProxy(metaClass, canonical) != proxy) {
+            fail("the proxy " + how + " of " + keyOf(proxy) +
+                 " is not the model's one proxy of its class and uuid");
+        }
         return proxy;
     }
 
@@ -375,6 +459,7 @@ private:
             if (roll < 55) return read();
             if (roll < 75) return resolveExplicitly();
         }
+        if (depth == 0 && chance(8)) return chance(85) ? dropWithATwin() : forceSweep();
         if (roll < 7 && depth < 3) return transact(depth);
         if (roll < 17) return create(0);
         if (roll < 25) return revive();
@@ -390,15 +475,21 @@ private:
     }
 
     void transact(int depth) {
-        auto const before = snapshot();
-        auto const looseBefore = loose_;
-        auto const mark = wentMark();
         auto const slot = any(liveSlots());
         bool const commit = chance(50);
         note("begin a transaction on model " + std::to_string(slot) + " at depth " +
              std::to_string(depth + 1));
+        Snapshot before;
+        auto looseBefore = loose_;
+        auto unlinkableBefore = unlinkable_;
+        auto const mark = wentMark();  // an observer told of the beginning may drop a model
         {
             auto transaction = Model(models_[slot])->beginTransaction(chance(50));
+            // The links that returns could not make are made as the outermost transaction begins,
+            // and are not its change.
+            before = snapshot();
+            looseBefore = loose_;
+            unlinkableBefore = unlinkable_;
             run(below(12), depth + 1);
             if (commit) transaction.commit();
             note(commit ? "commit" : "abandon");
@@ -406,13 +497,14 @@ private:
         if (depth == 0) settle();
         if (commit || testing::Test::HasFailure()) return;
         loose_ = looseBefore;
+        unlinkable_ = unlinkableBefore;
         auto const went = wentSince(mark);
         expectSame(before, snapshot(), "abandoning the transaction", !went.slots.empty(), went);
     }
 
     /// An element of `type`, or of the class that `id` was made with.
-    void create(Id id, meta::Class type = {}) {
-        auto const slot = any(liveSlots());
+    void create(Id id, meta::Class type = {}, std::optional<std::size_t> in = std::nullopt) {
+        auto const slot = in ? *in : any(liveSlots());
         Model const model = models_[slot];  // an observer may drop it meanwhile
         if (!type) type = id ? known_.at(id) : any(classes_);
         if (!id) id = ++lastId_;
@@ -421,6 +513,9 @@ private:
         auto const element = type->instantiateBuilder(model)->create(uuidOf(id));
         // One whose model an observer dropped is gone already, and cannot name its constellation.
         if (!element) return;
+        // A return: whatever waits for the uuid is linked to what its proxy stands for now.
+        std::erase_if(unlinkable_,
+                      [&](auto const& entry) { return std::get<2>(entry.first) == id; });
         known_.emplace(id, type);
         proxyIds_.emplace(id, element->getPersistentProxyId(true));
     }
@@ -511,7 +606,94 @@ private:
         models_[slot] = Model::create({}, constellation_);
         auto const watch = std::make_shared<Watch>(*this, slot, models_[slot].get());
         lives_[models_[slot].get()] = watch->life;
+        born_[models_[slot].get()] = ++births_;
         models_[slot]->setObserver(watch);
+    }
+
+    /// A model goes while one of its elements has a twin elsewhere, which takes over the far ends
+    /// that named it. At that moment the twin's model refuses once (its observer throws, and is
+    /// then put away), is frozen, or is being told of a change outside a transaction (its observer
+    /// drops the model then). What could not be taken over is at the next change.
+    void dropWithATwin() {
+        auto const candidates = droppable();
+        if (candidates.empty()) return dropOrMakeModel();
+        auto const gone = any(candidates);
+        std::vector<std::size_t> others;
+        for (auto const slot : liveSlots()) {
+            if (slot != gone) others.push_back(slot);
+        }
+        if (others.empty()) return;
+        auto const twins = any(others);
+        std::vector<Live> linked;  // what may have far ends elsewhere, and no twin there yet
+        for (auto& each : live()) {
+            auto const& type = each.element->getMetaClass();
+            if (each.slot == gone && !models_[twins]->findElement(uuidOf(each.id)) &&
+                (type == Tindrel::metamodel().line || type == Tindrel::metamodel().connector))
+                linked.push_back(std::move(each));
+        }
+        if (!linked.empty()) {
+            auto const& twin = any(linked);
+            create(twin.id, twin.element->getMetaClass(), twins);
+        }
+        letGo();  // so that the model goes at the drop, not when an observer lets go of it
+        if (!models_[gone] || freezes_[gone] > 0) return;
+        auto const roll = below(3);
+        if (roll == 0) {
+            refuseOnce_ = twins;
+            note("drop model " + std::to_string(gone) + " while the observer of model " +
+                 std::to_string(twins) + " refuses once");
+            drop(gone);
+            refuseOnce_.reset();
+        } else if (roll == 1) {
+            note("drop model " + std::to_string(gone) + " while model " + std::to_string(twins) +
+                 " is frozen");
+            auto const before = snapshot(twins, true);
+            Model::Freezer const freezer(models_[twins]);
+            Freezing const counted(freezes_[twins]);
+            auto const mark = wentMark();
+            drop(gone);
+            expectSameFrozen(before, snapshot(twins, true), "a frozen model", wentSince(mark));
+        } else {
+            auto const target = pickCollection(Tag::IN_MEMORY_ONLY, twins);
+            dropWhenTold_ = {twins, gone};
+            if (target) {
+                bool const basic = chance(50);
+                note(target->name + (basic ? " basicClear" : " clear") + " outside a transaction");
+                // The twin stays whether the clear is refused or not.
+                auto const before = snapshot();
+                auto const looseBefore = loose_;
+                auto const mark = wentMark();
+                if (basic) loosen(target->owner->element, target->property);
+                try {
+                    basic ? target->collection->getGenericInterface()->genericBasicClear()
+                          : target->collection->getGenericInterface()->genericClear();
+                } catch (...) {
+                    note("  the clear is refused");
+                    loose_ = looseBefore;
+                    letGo();
+                    expectSame(before, snapshot(), "the refused clear", true, wentSince(mark));
+                }
+            }
+            if (std::exchange(dropWhenTold_, std::nullopt)) {
+                note("drop model " + std::to_string(gone));
+                drop(gone);
+            }
+        }
+    }
+
+    /// Many proxies that nothing holds, made outside a transaction: the model lets go of what it
+    /// keeps for nothing in the middle of the work.
+    void forceSweep() {
+        auto const slot = any(liveSlots());
+        note("make 100 proxies that nothing holds in model " + std::to_string(slot));
+        auto const& line = Tindrel::metamodel().line;
+        for (int made = 0; made < 100; ++made) {
+            auto const uuid =
+                std::bit_cast<jxboost::uuids::uuid>(std::array<Id, 2>{++unheld_, ~Id(0)});
+            models_[slot]->getProxy(
+                line, {{line->getQualifiedName(), zq::i18n::utf8_to_ustring(uuidToText(uuid))},
+                       constellation_.get()->getName()});
+        }
     }
 
     void dropOrMakeModel() {
@@ -529,7 +711,19 @@ private:
 
     void told(std::size_t slot, ModelElement const& element,
               AbstractOwnedCollection const* collection) {
-        if (closing_ || calm_ || !wild_[slot] || testing::Test::HasFailure()) return;
+        if (closing_ || calm_ || testing::Test::HasFailure()) return;
+        if (refuseOnce_ == slot) {
+            refuseOnce_.reset();
+            note("  the observer of model " + std::to_string(slot) + " refuses once");
+            throw Refused();
+        }
+        if (dropWhenTold_ && dropWhenTold_->first == slot && freezes_[dropWhenTold_->second] == 0) {
+            auto const other = std::exchange(dropWhenTold_, std::nullopt)->second;
+            note("  the observer of model " + std::to_string(slot) +
+                 ", told of a change, drops model " + std::to_string(other));
+            return drop(other);
+        }
+        if (!wild_[slot]) return;
         auto const roll = below(100);
         if (roll < 35) return keepAround(element, collection);
         if (roll < 45) {
@@ -680,10 +874,19 @@ private:
             auto const element = offer(type);
             say("add " + keyOf(element));
             generic.genericAdd(element);
+            // A set keeps a proxy that it is given as it is, and no return is due to link it.
+            if (target->owner && !element.isEmpty() && element->isProxy() &&
+                isTwoWayAcross(target->property) && elementAtHand(element))
+                leaveUnlinked(target->owner->element, target->property, idOf(element));
         } else if (roll < 48) {
             auto const element = entryOrOffer(*target);
             say("remove " + keyOf(element));
             generic.genericRemove(element);
+            // A set lets go of the proxies that stand for what it lets go of, under any key.
+            if (!generic.isSequenceInterface() && element && !element->isProxy() &&
+                std::ranges::count(target->collection->getAllValues(), element) > 0) {
+                fail(target->name + " still holds " + keyOf(element) + " once it is removed");
+            }
         } else if (roll < 55) {
             say("clear");
             generic.genericClear();
@@ -814,7 +1017,7 @@ private:
             collection.resolveAll();
         } else if (roll < 60) {
             say("resolveLocal");
-            collection.resolveLocal();
+            resolveLocal(*target);
         } else if (roll < 80 || !collection.getGenericInterface()->isSequenceInterface()) {
             say("walk");
             for (std::size_t index = 0; index < collection.getAllValuesAndProxies().size();
@@ -832,6 +1035,19 @@ private:
             say("at " + std::to_string(index));
             sequence.genericAt(index);
         }
+    }
+
+    /// A set puts the element of its own model in a local proxy's place at its end alone, as the
+    /// `basic` members do: from then on it is loose.
+    void resolveLocal(Target const& target) {
+        auto const& collection = *target.collection;
+        bool const holdsLocal =
+            std::ranges::any_of(collection.getAllValuesAndProxies(), [](ModelElement const& entry) {
+                return !entry.isEmpty() && entry->isProxy() && entry->peekProxyId()->isLocal();
+            });
+        target.collection->resolveLocal();
+        if (target.owner && holdsLocal && !collection.getGenericInterface()->isSequenceInterface())
+            loosen(target.owner->element, target.property);
     }
 
     /// `resolveAll`, `resolveLocal` or `replaceProxy`, called on a collection; while a model is
@@ -882,7 +1098,7 @@ private:
         } else if (roll < 70) {
             what = "resolveLocal";
             mustRefuse = anyLocalResolves;
-            resolve = [&] { collection.resolveLocal(); };
+            resolve = [&] { resolveLocal(*target); };
         } else {
             auto const index = any(proxies);
             auto const back = returned(entries[index]);
@@ -1101,7 +1317,10 @@ private:
                 if (auto const first = entry.find_first_not_of(' '); first != std::string::npos)
                     entries.push_back(entry.substr(first));
             }
+            // An element that gives way to its proxy is one entry with a proxy of its id that a
+            // set held already.
             std::ranges::sort(entries);
+            entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
             std::string joined;
             for (auto const& entry : entries) joined += entry + "; ";
             return joined;
@@ -1199,30 +1418,24 @@ private:
         if (value->isProxy()) {
             auto const back = returned(value);
             if (back.empty() || isFrozen(owner.element)) return;  // a frozen one reads it as it is
-            // A proxy may wait for a read to resolve; once read, both ends agree.
+            // A proxy may wait for a read to resolve; once read, both ends agree. One whose link
+            // was refused waits for the moment at which refused links are made (`checkTheMoment`).
             value = singleValue(owner.element, end, Tag::PUBLIC_ACCESS);
-            if (value.isEmpty()) return;
-            bool const looseBack = std::ranges::any_of(
-                back, [&](auto const& element) { return isLoose(element, farEnd); });
-            if (value->isProxy() && !looseBack) {
-                return fail(
-                    name + " reads a proxy for " + keyOf(back.front()) + ", which is back, and " +
-                    nameOf(farEnd) + " there " +
-                    (lists(collectionOf(back.front(), farEnd, Tag::IN_MEMORY_ONLY), owner.element)
-                         ? "lists it"
-                         : "does not list it"));
-            }
-            if (value->isProxy()) return;
+            if (value.isEmpty() || value->isProxy()) return;
         }
         if (!value) {
             bool const kept = isFrozen(owner.element) && !value->hasSameOwner(*owner.element);
             if (!isLoose(value, farEnd) && !kept) fail(name + " is the destroyed " + keyOf(value));
             return;
         }
-        // A frozen holder keeps its proxy for an element that has returned and holds it.
-        if (!isLoose(value, farEnd) &&
-            !(isFrozen(value) && waitsFor(value, farEnd, owner.element)) &&
-            !lists(collectionOf(value, farEnd, Tag::IN_MEMORY_ONLY), owner.element)) {
+        // A holder that was frozen when the element returned keeps its proxy for it, and reads it
+        // as the element once it has thawed.
+        bool const listed =
+            lists(collectionOf(value, farEnd, Tag::IN_MEMORY_ONLY), owner.element) ||
+            (waitsFor(value, farEnd, owner.element) &&
+             (isFrozen(value) ||
+              lists(collectionOf(value, farEnd, Tag::PUBLIC_ACCESS), owner.element)));
+        if (!isLoose(value, farEnd) && !listed) {
             fail(name + " is " + keyOf(value) + ", whose " + nameOf(farEnd) + " does not list it");
         }
         if (farEnd->isContainment() && owner.element->container().get() != value.get()) {
@@ -1256,6 +1469,16 @@ private:
     }
 
     void checkProxy(ModelElement const& proxy) {
+        if (auto const* model = proxy->peekModel()) {
+            auto const resolved = model->resolveProxy(proxy);
+            if (auto const expected = elementAtHand(proxy); resolved != expected) {
+                auto const& id = *proxy->peekProxyId();
+                fail("the proxy " + keyOf(proxy) + " of " +
+                     zq::i18n::ustring_to_utf8(id.element.className) +
+                     (id.isLocal() ? ", local," : "") + " stands for " + keyOf(resolved) +
+                     " and not for " + keyOf(expected));
+            }
+        }
         auto const& ends = ends_.at(proxy->getMetaClass());
         for (auto const& end : ends.singles) {
             if (auto const value = singleValue(proxy, end, Tag::IN_MEMORY_ONLY); !value.isEmpty())
@@ -1287,6 +1510,19 @@ private:
     /// After a step with no transaction open: the observers let go of what they kept, so that
     /// the models dropped meanwhile go, and then the far ends of those that went are checked.
     void settle() {
+        letGo();
+        if (!goneSinceSettled_ || testing::Test::HasFailure()) return;
+        try {
+            checkSevered();
+            checkNoDeadEnds();
+        } catch (std::exception const& exception) {
+            fail("reading the models after one went raised: " + std::string(exception.what()));
+        }
+        goneSinceSettled_ = !severed_.empty();
+    }
+
+    /// The observers let go of what they kept.
+    void letGo() {
         calm_ = true;
         for (auto const& kept : kept_) {
             if (kept.life && kept.life->expired() && kept.model) {
@@ -1296,14 +1532,80 @@ private:
         }
         kept_.clear();
         calm_ = false;
-        if (!goneSinceSettled_ || testing::Test::HasFailure()) return;
-        try {
-            checkSevered();
-            checkNoDeadEnds();
-        } catch (std::exception const& exception) {
-            fail("reading the models after one went raised: " + std::string(exception.what()));
+    }
+
+    /// The moment at which the links that returns could not make are made: the next transaction
+    /// that begins while none is open. Once one has begun and committed after a settled step, with
+    /// no observer refusing, every end that waits by a proxy whose element is at hand, in a model
+    /// that takes changes as its own does, is linked at both ends, unless the element's own end
+    /// is single and names another.
+    void checkTheMoment() {
+        std::vector<std::size_t> thawed;
+        for (auto const slot : liveSlots()) {
+            if (freezes_[slot] == 0) thawed.push_back(slot);
         }
-        goneSinceSettled_ = !severed_.empty();
+        if (thawed.empty() || testing::Test::HasFailure()) return;
+        calm_ = true;
+        try {
+            Model(models_[any(thawed)])->beginTransaction(false).commit();
+            for (auto const& owner : live()) {
+                if (isFrozen(owner.element)) continue;
+                auto const& ends = ends_.at(owner.element->getMetaClass());
+                for (auto const& end : ends.singles) checkLinked(owner, end);
+                for (auto const& property : ends.collections) checkLinked(owner, property);
+            }
+        } catch (std::exception const& exception) {
+            fail("a change after a settled step raised: " + std::string(exception.what()));
+        }
+        calm_ = false;
+    }
+
+    void checkLinked(Live const& owner, meta::Property const& end) {
+        if (!isTwoWayAcross(end) || isLoose(owner.element, end)) return;
+        auto const& farEnd = end->getOpposite();
+        auto const stored =
+            end->isMany()
+                ? collectionOf(owner.element, end, Tag::IN_MEMORY_ONLY).getAllValuesAndProxies()
+                : std::vector<ModelElement>{singleValue(owner.element, end, Tag::IN_MEMORY_ONLY)};
+        for (auto const& proxy : stored) {
+            if (proxy.isEmpty() || !proxy->isProxy()) continue;
+            auto const element = elementAtHand(proxy);
+            if (!element || !slotOf(element) || isFrozen(element) || isLoose(element, farEnd) ||
+                isUnlinkable(owner.element, end, idOf(proxy)))
+                continue;
+            // A return takes no element from another holder, nor from a proxy of one; nor does
+            // one that comes later.
+            if (!farEnd->isMany()) {
+                auto const held = singleValue(element, farEnd, Tag::IN_MEMORY_ONLY);
+                if (!held.isEmpty() && held != owner.element &&
+                    !(held->isProxy() && elementAtHand(held) == owner.element)) {
+                    leaveUnlinked(owner.element, end, idOf(proxy));
+                    continue;
+                }
+            }
+            bool const here = std::ranges::count(readPublicly(owner.element, end), element) > 0;
+            bool const there =
+                farEnd->isMany()
+                    ? lists(collectionOf(element, farEnd, Tag::IN_MEMORY_ONLY), owner.element)
+                    : singleValue(element, farEnd, Tag::IN_MEMORY_ONLY) == owner.element;
+            if (!here || !there) {
+                fail(keyOf(owner.element) + " " + nameOf(end) + " waits by a proxy of " +
+                     zq::i18n::ustring_to_utf8(proxy->peekProxyId()->element.className) +
+                     (proxy->peekProxyId()->isLocal() ? " (local)" : "") + " for " +
+                     keyOf(element) + ", which is at hand; after a change it " +
+                     (here ? "reads it" : "still reads the proxy") + ", and " + nameOf(farEnd) +
+                     " there " + (there ? "names it" : "does not name it"));
+            }
+        }
+    }
+
+    /// An end that holds a proxy for an element at hand, and for which no return is due: until
+    /// the uuid returns, it is not held to being linked.
+    void leaveUnlinked(ModelElement const& owner, meta::Property const& end, Id id) {
+        unlinkable_.try_emplace({owner.get(), end.get(), id}, owner);
+    }
+    bool isUnlinkable(ModelElement const& owner, meta::Property const& end, Id id) const {
+        return unlinkable_.contains({owner.get(), end.get(), id});
     }
 
     /// What a public getter reads at an end.
@@ -1354,8 +1656,37 @@ private:
         }
     }
 
+    /// Each end of a relation with two ends that holds a proxy is noted by its model, so that a
+    /// return finds it.
+    void checkNoted(Live const& owner) {
+        auto const& ends = ends_.at(owner.element->getMetaClass());
+        auto const visit = [&](meta::Property const& end, ModelElement const& proxy) {
+            if (proxy.isEmpty() || !proxy->isProxy()) return;
+            std::vector<WaitingEnds::Note> notes;
+            owner.element->peekModel()->getWaitingEnds().appendNotesOf(proxy->getUuid(), notes);
+            if (std::ranges::none_of(notes, [&](WaitingEnds::Note const& note) {
+                    return note.holder == owner.element && note.end == end &&
+                           *note.proxy->peekProxyId() == *proxy->peekProxyId();
+                })) {
+                fail(keyOf(owner.element) + " " + nameOf(end) + " holds a proxy for " +
+                     keyOf(proxy) + " of which its model keeps no note");
+            }
+        };
+        for (auto const& end : ends.singles) {
+            if (isTwoWayAcross(end))
+                visit(end, singleValue(owner.element, end, Tag::IN_MEMORY_ONLY));
+        }
+        for (auto const& property : ends.collections) {
+            if (!isTwoWayAcross(property)) continue;
+            for (auto const& entry : collectionOf(owner.element, property, Tag::IN_MEMORY_ONLY)
+                                         .getAllValuesAndProxies())
+                visit(property, entry);
+        }
+    }
+
     void checkAll() {
         for (auto const& owner : live()) {
+            checkNoted(owner);
             auto const& ends = ends_.at(owner.element->getMetaClass());
             for (auto const& property : ends.collections) checkCollection(owner, property);
             for (auto const& end : ends.singles) checkSingleEnd(owner, end);
@@ -1385,6 +1716,8 @@ private:
     std::vector<std::size_t> dropped_;  // the slot of each model dropped, in turn
     std::vector<Id> wentIds_;           // the elements of each model that went, in turn
     std::unordered_map<Model::Impl const*, std::weak_ptr<Life>> lives_;
+    std::unordered_map<Model::Impl const*, std::size_t> born_;  // in the order the models were made
+    std::size_t births_ = 0;
     std::optional<Frozen> frozen_;
     std::vector<Kept> kept_;
     std::vector<Severed> severed_;
@@ -1395,6 +1728,10 @@ private:
     std::map<Id, ProxyId> proxyIds_;
     std::vector<ModelElement> proxies_, strangers_;
     std::map<LooseKey, ModelElement> loose_;
+    std::map<std::tuple<void const*, void const*, Id>, ModelElement> unlinkable_;
+    std::optional<std::size_t> refuseOnce_;  // the slot whose observer refuses the next change
+    std::optional<std::pair<std::size_t, std::size_t>> dropWhenTold_;  // by whom, and which
+    Id unheld_ = Id(1) << 60;  // the numbers of the proxies that nothing holds
     Id lastId_ = 0;
     std::size_t step_ = 0;
     std::deque<std::string> journal_;
@@ -1409,33 +1746,15 @@ TEST_P(Constellation, RandomWorkAcrossModelsKeepsBothEndsAndEveryChangeAllOrNoth
 
 INSTANTIATE_TEST_SUITE_P(Abuse, Constellation, testing::Range(0U, random_work::seeds(10)));
 
-// One line stays. In each generation a connector of a new sibling links to it and the sibling goes;
-// the connector returns in another new sibling, lets go of the line, and that sibling goes too.
-// What the line's model keeps is then what it held before: nothing of those generations may pile
-// up.
-TEST(ConstellationHistory, WhatAModelKeepsDoesNotGrowWithGenerationsOfSiblings) {
-    auto const constellation = ModelConstellation::create();
-    auto const home = Model::create({}, constellation);
-    auto const line = Line::create(home, {});
-    auto const generations = [&](int count) {
-        for (int generation = 0; generation < count; ++generation) {
-            jxboost::uuids::uuid uuid;
-            {
-                auto const sibling = Model::create({}, constellation);
-                auto const connector = Connector::create(sibling, {});
-                uuid = connector->getUuid();
-                connector->setLine(line);
-            }
-            ASSERT_EQ(line->getConnectors().getAllValuesAndProxies().size(), 1U);
-            auto const sibling = Model::create({}, constellation);
-            auto const back = Connector::create(sibling, uuid);
-            ASSERT_EQ(back->getLine(), line);
-            back->setLine({});
-            ASSERT_TRUE(line->getConnectors().getAllValuesAndProxies().empty());
-        }
+/// Runs `generation` `count` times, `count` more, and twice as many more: what the models keep
+/// after the second and the third run is what they kept after the first, whatever those uses
+/// allocated once. What a model lets go of as it grows, it keeps for up to a doubling: so `count`
+/// must be large beside what that leaves.
+void expectKeepsNoMoreAfterGenerations(std::function<void()> const& generation, int count = 64) {
+    auto const generations = [&](int times) {
+        for (int each = 0; each < times && !testing::Test::HasFatalFailure(); ++each) generation();
     };
-    constexpr int count = 64;
-    generations(count);  // whatever the first uses of each road allocate once
+    generations(count);
     auto const afterOnce = support::memory::liveAllocations;
     generations(count);
     auto const afterTwice = support::memory::liveAllocations;
@@ -1462,49 +1781,58 @@ TEST(ConstellationHistory, WhatAModelKeepsDoesNotGrowWhileAProxyLives) {
     auto const proxy = waiting->getLine();
     ASSERT_TRUE(proxy->isProxy());
 
-    auto const passing = [&](int count) {
-        for (int i = 0; i < count; ++i) {
-            auto const connector = Connector::create(home, {});
-            connector->setLine(proxy);
-            connector->destroy();
-        }
+    auto const passing = [&] {
+        auto const connector = Connector::create(home, {});
+        connector->setLine(proxy);
+        connector->destroy();
     };
     // As an application that wraps every change in a transaction of its own would.
-    auto const passingInTransactions = [&](int count) {
-        for (int i = 0; i < count; ++i) {
-            auto transaction = home->beginTransaction(false);
-            passing(1);
-            transaction.commit({});
-        }
+    auto const passingInATransaction = [&] {
+        auto transaction = home->beginTransaction(false);
+        passing();
+        transaction.commit({});
     };
-    auto const returning = [&](int count) {
-        for (int i = 0; i < count; ++i) {
-            {
-                auto const sibling = Model::create({}, constellation);
-                ASSERT_EQ(waiting->getLine(), Line::create(sibling, uuid));
-            }
-            ASSERT_EQ(waiting->getLine(), proxy);
+    auto const returning = [&] {
+        {
+            auto const sibling = Model::create({}, constellation);
+            ASSERT_EQ(waiting->getLine(), Line::create(sibling, uuid));
         }
+        ASSERT_EQ(waiting->getLine(), proxy);
     };
-    using Work = std::function<void(int)>;
-    for (auto const& [name, work] :
-         {std::pair<char const*, Work>{"connectors that pass", passing},
-          std::pair<char const*, Work>{"connectors that pass in transactions",
-                                       passingInTransactions},
-          std::pair<char const*, Work>{"generations that return", returning}}) {
+    std::pair<char const*, std::function<void()>> const works[] = {
+        {"a connector that passes", passing},
+        {"a connector that passes in a transaction", passingInATransaction},
+        {"a generation that returns", returning},
+    };
+    for (auto const& [name, work] : works) {
         SCOPED_TRACE(name);
-        constexpr int count = 256;
-        work(count);  // whatever the first uses of each road allocate once
-        auto const afterOnce = support::memory::liveAllocations;
-        work(count);
-        auto const afterTwice = support::memory::liveAllocations;
-        work(2 * count);
-        auto const afterFourTimes = support::memory::liveAllocations;
-        EXPECT_LT(afterTwice - afterOnce, count / 4)
-            << "live allocations after each " << count << ": " << afterOnce << ", " << afterTwice
-            << ", " << afterFourTimes;
-        EXPECT_LT(afterFourTimes - afterTwice, count / 4);
+        expectKeepsNoMoreAfterGenerations(work, 256);
     }
+}
+
+// One line stays. In each generation a connector of a new sibling links to it and the sibling goes;
+// the connector returns in another new sibling, lets go of the line, and that sibling goes too.
+// What the line's model keeps is then what it held before: nothing of those generations may pile
+// up.
+TEST(ConstellationHistory, WhatAModelKeepsDoesNotGrowWithGenerationsOfSiblings) {
+    auto const constellation = ModelConstellation::create();
+    auto const home = Model::create({}, constellation);
+    auto const line = Line::create(home, {});
+    expectKeepsNoMoreAfterGenerations([&] {
+        jxboost::uuids::uuid uuid;
+        {
+            auto const sibling = Model::create({}, constellation);
+            auto const connector = Connector::create(sibling, {});
+            uuid = connector->getUuid();
+            connector->setLine(line);
+        }
+        ASSERT_EQ(line->getConnectors().getAllValuesAndProxies().size(), 1U);
+        auto const sibling = Model::create({}, constellation);
+        auto const back = Connector::create(sibling, uuid);
+        ASSERT_EQ(back->getLine(), line);
+        back->setLine({});
+        ASSERT_TRUE(line->getConnectors().getAllValuesAndProxies().empty());
+    });
 }
 
 }  // namespace

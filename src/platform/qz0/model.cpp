@@ -168,7 +168,8 @@ ModelElement Model::Impl::getProxy(meta::Class const& metaClass, ProxyId const& 
     auto const* constellation = constellation_.get();
     bool const namesAnother =
         !key.isLocal() && (!constellation || *key.constellation != constellation->getName());
-    proxy->proxy_ = std::make_unique<ModelElement::Impl::ProxyOf const>(key, namesAnother);
+    proxy->proxy_ = std::make_unique<ModelElement::Impl::ProxyOf const>(
+        ModelElement::Impl::ProxyOf{key, namesAnother});
     proxies_.emplace(key, proxy);
     proxy->setValid(true);
     return proxy;

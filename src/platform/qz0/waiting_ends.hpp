@@ -1,5 +1,5 @@
-// The ends of a model's elements that hold a proxy in place of an element that is not at hand, and
-// so wait for it: the notes by which a return finds them.
+// The ends of a model's elements that hold a proxy in place of an element, and so wait for the
+// element to be linked there: the notes by which a return finds them.
 #pragma once
 
 #include <platform/qz0/handles.hpp>

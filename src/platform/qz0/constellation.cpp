@@ -31,6 +31,7 @@ ModelElement ModelConstellation::Impl::findElement(jxboost::uuids::uuid const& u
 }
 
 void ModelConstellation::Impl::restoreLinksTo(jxboost::uuids::uuid const& uuid) {
+    if (!findElement(uuid, ModelElement::metaClass())) return;  // nothing that a note could link
     // The notes are copied first: linking announces, and an observer may drop a model, which takes
     // its notes along, or give an end a proxy, which adds one.
     std::vector<WaitingEnds::Note> notes;

@@ -148,20 +148,23 @@ void Model::Impl::release(ModelElement::Impl& element) {
 }
 
 ModelElement Model::Impl::getProxy(meta::Class const& metaClass, ProxyId const& id) {
-    // So a set finds the proxy by its element's id, under the class's own name; see
-    // `ProxyMap::keyFor`.
+    // An id as an element of that class gives it is found as it is; any other is first put in that
+    // form, the class's own name and the uuid in lower case, so that a set finds the proxy by its
+    // element's id (see `ProxyMap::keyFor`).
+    auto const known = [&](ProxyId const& key) {
+        auto const found = proxies_.find(key);
+        return found != proxies_.end() && found->second->getMetaClass() == metaClass
+                   ? found->second
+                   : ModelElement();
+    };
+    if (auto proxy = known(id)) return proxy;
     auto const isUpper = [](char16_t digit) { return digit >= u'A' && digit <= u'F'; };
-    auto const& name = metaClass->getQualifiedName();
-    std::optional<ProxyId> canonical;
-    if (id.element.className != name || std::ranges::any_of(id.element.uuid, isUpper)) {
-        canonical = id;
-        canonical->element.className = name;
-        for (auto& digit : canonical->element.uuid) {
-            if (isUpper(digit)) digit = static_cast<char16_t>(digit - u'A' + u'a');
-        }
+    auto key = id;
+    key.element.className = metaClass->getQualifiedName();
+    for (auto& digit : key.element.uuid) {
+        if (isUpper(digit)) digit = static_cast<char16_t>(digit - u'A' + u'a');
     }
-    auto const& key = canonical ? *canonical : id;
-    if (auto const known = proxies_.find(key); known != proxies_.end()) return known->second;
+    if (auto proxy = known(key)) return proxy;
     auto const uuid = parseUuid(zq::i18n::ustring_to_utf8(key.element.uuid));
     sweep();
     auto proxy = metaClass->instantiateBuilder(getModel())->allocate(uuid);

@@ -294,17 +294,19 @@ void ModelElement::Impl::convertToProxy(meta::Property const& property, ProxyId 
                                         ModelElement const& element) {
     // Only an end that holds the element takes its proxy: one that a basic member filled at the
     // element's end alone names another, or nothing. The end then waits by the proxy.
-    if (!ProxyResolution::holdsItself(*this, property, element)) return;
+    auto const value = getPropertyValue(property, Tag::NO_PROXY_RESOLVE);
+    auto* const collection = property->isMany() ? &value.getValue<ReferenceCollection&>() : nullptr;
+    bool const holds =
+        collection ? collection->hasEntry(element) : value.getValue<ModelElement>() == element;
+    if (!holds) return;
 
     auto const proxy = model_->getProxy(element->getMetaClass(), id);
     Model::Impl::Bookkeeping const unrefused(*model_);
     auto transaction = beginChange();
-    if (property->isMany()) {
+    if (collection) {
         // The element goes first: a unique collection takes its proxy for the element itself.
-        auto& collection =
-            getPropertyValue(property, Tag::NO_PROXY_RESOLVE).getValue<ReferenceCollection&>();
-        collection.basicRemove(element);
-        collection.basicAddWithProxy(proxy);
+        collection->basicRemove(element);
+        collection->basicAddWithProxy(proxy);
     } else {
         // The proxy itself, which a twin of the element may take over once it is linked.
         inverseAdd(proxy, property);

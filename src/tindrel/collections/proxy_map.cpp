@@ -72,7 +72,7 @@ std::optional<ProxyId> ProxyMap::keyFor(ReferenceCollection const& set, ModelEle
     auto const constellation = std::move(key.constellation);
     auto const& last = set.getCollectionType();
     for (auto type = element->getMetaClass(); type; type = type->getSuperclass()) {
-        key.element.className = type->getQualifiedName();
+        if (type != element->getMetaClass()) key.element.className = type->getQualifiedName();
         for (bool const local : {false, true}) {
             key.constellation = local ? jxboost::none : constellation;
             auto const* proxy = find(key);

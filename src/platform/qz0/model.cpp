@@ -83,9 +83,18 @@ void Model::Impl::checkChangeable() const {
 
 Transaction Model::Impl::beginTransaction(bool isInternal) {
     checkChangeable();
-    sweep();                           // changes made only inside transactions let it catch up here
-    auto const kept = retryReturns();  // which the transaction then holds, should it be dropped
-    auto transaction = beginQuietTransaction();
+    // What is left to do once no transaction is open: letting go of what the model keeps for
+    // nothing, after changes made only inside transactions, and trying returns again.
+    Model kept;  // an observer told of a link may drop the model, which the transaction then holds
+    auto const* constellation = constellation_.get();
+    bool const isDue = proxies_.size() + waiting_.size() >= sweepAt_ ||
+                       (constellation && constellation->hasUnlinkedReturns());
+    if (isDue && !coordinator_->isOpen()) [[unlikely]] {
+        sweep();
+        kept = retryReturns();
+        checkChangeable();
+    }
+    Transaction transaction(*this);
     announce([&](ModelObserver& observer) { observer.transactionBeginning(isInternal); });
     transaction.announced_ = true;
     return transaction;

@@ -84,12 +84,13 @@ void Model::Impl::checkChangeable() const {
 Transaction Model::Impl::beginTransaction(bool isInternal) {
     checkChangeable();
     // What is left to do once no transaction is open: letting go of what the model keeps for
-    // nothing, after changes made only inside transactions, and trying returns again.
+    // nothing, after changes made only inside transactions, and trying returns again. A model
+    // without a constellation waits for nothing, and sweeps its proxies as it makes them.
     Model kept;  // an observer told of a link may drop the model, which the transaction then holds
     auto const* constellation = constellation_.get();
-    bool const isDue = proxies_.size() + waiting_.size() >= sweepAt_ ||
-                       (constellation && constellation->hasUnlinkedReturns());
-    if (isDue && !coordinator_->isOpen()) [[unlikely]] {
+    if (constellation && !coordinator_->isOpen() &&
+        (proxies_.size() + waiting_.size() >= sweepAt_ || constellation->hasUnlinkedReturns()))
+        [[unlikely]] {
         sweep();
         kept = retryReturns();
         checkChangeable();

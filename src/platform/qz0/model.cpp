@@ -8,7 +8,6 @@
 #include <platform/qz0/report.hpp>
 
 #include <algorithm>
-#include <optional>
 
 namespace qz::zero {
 

@@ -4,6 +4,8 @@
 #include <platform/qz0/meta/typed_element.hpp>
 #include <platform/qz0/model.hpp>
 
+#include <optional>
+
 namespace qz::zero {
 namespace {
 
@@ -36,10 +38,23 @@ auto ask(ModelElement::Impl const& holder, meta::Property const& end, Single con
     return single(value.getValue<ModelElement>());
 }
 
-/// Whether `stored` is `proxy`, or another proxy of its id.
-bool isOfId(ModelElement const& stored, ModelElement const& proxy) {
-    return stored == proxy || (!stored.isEmpty() && stored->isProxy() &&
-                               *stored->peekProxyId() == *proxy->peekProxyId());
+/// The place of `end` of `holder`, if the end holds `proxy` or another proxy of its id: the
+/// collection of an end that is one.
+std::optional<ProxyPlace> placeHolding(ModelElement::Impl const& holder, meta::Property const& end,
+                                       ModelElement const& proxy) {
+    auto const& id = *proxy->peekProxyId();
+    return ask(
+        holder, end,
+        [&](ModelElement const& stored) -> std::optional<ProxyPlace> {
+            bool const isOfId = stored == proxy || (!stored.isEmpty() && stored->isProxy() &&
+                                                    *stored->peekProxyId() == id);
+            if (!isOfId) return std::nullopt;
+            return ProxyPlace(holder, end);
+        },
+        [&](ReferenceCollection const& held) -> std::optional<ProxyPlace> {
+            if (!held.holdsProxyOf(id)) return std::nullopt;
+            return ProxyPlace(held);
+        });
 }
 
 }  // namespace
@@ -116,26 +131,15 @@ bool ProxyResolution::holds(ModelElement::Impl const& holder, meta::Property con
 
 bool ProxyResolution::waitsWith(ModelElement::Impl const& holder, meta::Property const& end,
                                 ModelElement const& proxy) {
-    return ask(
-        holder, end, [&](ModelElement const& stored) { return isOfId(stored, proxy); },
-        [&](ReferenceCollection const& held) { return held.holdsProxyOf(*proxy->peekProxyId()); });
+    return placeHolding(holder, end, proxy).has_value();
 }
 
 auto ProxyResolution::link(ModelElement::Impl& holder, meta::Property const& end,
                            ModelElement const& proxy) -> Linked {
     // The end holds a proxy of the note's id, which stands for the element by a road that asks
     // more than FarEnd does: so it waits for the element.
-    auto const element = ask(
-        holder, end,
-        [&](ModelElement const& stored) {
-            return isOfId(stored, proxy) ? elementFor({holder, end}, proxy, Road::Return)
-                                         : ModelElement();
-        },
-        [&](ReferenceCollection const& held) {
-            return held.holdsProxyOf(*proxy->peekProxyId())
-                       ? elementFor(ProxyPlace(held), proxy, Road::Return)
-                       : ModelElement();
-        });
+    auto const place = placeHolding(holder, end, proxy);
+    auto const element = place ? elementFor(*place, proxy, Road::Return) : ModelElement();
     if (!element) return Linked::No;
     auto const& farEnd = end->getOpposite();
     if (!admits({*element, farEnd}, Road::Return)) return Linked::Refused;
